@@ -1,0 +1,45 @@
+#include "app/startup.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "assets/application_state.h"
+#include "assets/scenes.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/system/user_data_folder.h"
+#include "services/settings_keys.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<engine::SettingsStore> OpenSettings(const AppOptions& options) {
+  const std::string folder = options.dataDir.empty() ? engine::UserDataFolder() : options.dataDir;
+  if (folder.empty()) {
+    engine::Log::Error("No user data folder: progress is kept in memory and lost on exit");
+    return engine::SettingsStore::InMemory();
+  }
+  return engine::SettingsStore::OpenDirectory(folder);
+}
+
+}  // namespace
+
+std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options) {
+  game::ResetApplicationState();
+  engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
+  auto runtime = std::make_unique<engine::Runtime>(OpenSettings(options));
+  runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
+  game::RegisterScenes(runtime->scene());
+
+  const std::string first = options.scene.empty() ? game::StartSceneName() : options.scene;
+  if (first.empty()) return runtime;  // nothing registered yet: an empty scene
+  if (!runtime->scene().HasScene(first)) {
+    std::fprintf(stderr, "jetlane: there is no scene named \"%s\"\n", first.c_str());
+    return nullptr;
+  }
+  runtime->scene().LoadNow(first);
+  return runtime;
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "platform/core/component.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && gameObject_->activeInHierarchy() && !gameObject_->destroyed();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (created_) gameObject_->scene().ReportActivation(*this);
+}
+
+void Component::StartSequence(Sequence sequence) {
+  if (gameObject_->destroyed()) return;
+  gameObject_->scene().sequences().Start(*this, std::move(sequence));
+}
+
+void Component::StopAllSequences() {
+  gameObject_->scene().sequences().StopAll(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+// The base of every game and engine component. The scene calls a component at fixed moments; this
+// header is the one place that states their order.
+//
+// One frame, in this order:
+//   1. Input is sampled (by the program, before the scene's frame).
+//   2. Starts: OnStart() on every enabled component active in the hierarchy and not started yet, in
+//      creation order; components created during this pass are started in it too.
+//   3. Physics steps: the scaled frame time fills an accumulator; for each whole fixed step (0.02 s),
+//      at most the steps that fit in 1/3 s, OnPhysicsStep() runs on every active, started component,
+//      then the physics world moves bodies and reports trigger entries (OnTriggerEnter on both sides).
+//   4. OnFrame() on every active, started component.
+//   5. Timed sequences resume: those waiting for the next frame and those whose wait has run out.
+//   6. OnAfterFrame() on every active, started component.
+//   7. End of frame: marked objects are destroyed, a requested scene load happens, saved settings
+//      commit.
+// Within a moment components run in creation order.
+//
+// Creation: loading a scene builds it, then OnCreate() runs on every component whose object is
+// active in the hierarchy, before any OnStart(). A component on an inactive object gets OnCreate()
+// when its object first becomes active in the hierarchy. Instantiate() runs OnCreate() at once on the
+// active objects of the copy, and a component added outside any build gets it at once if active.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/sequence.h"
+
+namespace engine {
+
+class BoxCollider;
+class GameObject;
+class Transform;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object active in the hierarchy and not marked for destruction.
+  bool isActiveAndEnabled() const;
+
+  // Runs the sequence at once up to its first wait; it then resumes in step 5 of later frames. It
+  // ends when it returns or when this component is destroyed; deactivation does not stop it.
+  void StartSequence(Sequence sequence);
+  void StopAllSequences();
+
+  // The moments.
+  virtual void OnCreate() {}
+  virtual void OnStart() {}
+  virtual void OnFrame() {}
+  virtual void OnPhysicsStep() {}
+  virtual void OnAfterFrame() {}
+  virtual void OnTriggerEnter(BoxCollider& other) { (void)other; }
+  virtual void OnDrag() {}
+
+  // Engine hooks for components that mirror their state elsewhere (colliders in the physics world,
+  // widgets in the pointer router): called when isActiveAndEnabled() turns true or false.
+  virtual void OnActivated() {}
+  virtual void OnDeactivated() {}
+
+  bool created() const { return created_; }
+  bool started() const { return started_; }
+  uint64_t creationIndex() const { return creationIndex_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  uint64_t creationIndex_ = 0;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  // Whether OnActivated() was the last hook sent, so each change is reported once.
+  bool reportedActive_ = false;
+};
+
+}  // namespace engine

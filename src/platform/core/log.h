@@ -1,0 +1,38 @@
+// The application log: one line per message at info or error level. The program sends lines to
+// SDL's log (logcat on a phone); tests capture them to check what the game reported.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void Info(std::string_view text);
+  static void Error(std::string_view text);
+
+  // Where lines go besides the capture; standard error until the program installs its own.
+  static void SetSink(Sink sink);
+
+  // Every line is also kept here until taken, for tests and the automation driver.
+  static std::vector<LogLine> TakeCaptured();
+  static const std::vector<LogLine>& Captured();
+  static void ClearCaptured();
+
+ private:
+  static void Write(LogLevel level, std::string_view text);
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+// The live scene graph and the frame loop. Every object belongs to it; loading another scene by
+// name replaces its contents, except the objects marked to survive loads.
+#pragma once
+
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/sequence_runner.h"
+#include "platform/core/service.h"
+
+namespace engine {
+
+// The physics world, seen from the frame loop: moves bodies and reports trigger entries.
+class PhysicsStepper {
+ public:
+  virtual ~PhysicsStepper() = default;
+  virtual void Step(float fixedDeltaTime) = 0;
+};
+
+class Scene : public Service<Scene> {
+ public:
+  using Builder = std::function<void()>;
+  // Runs at the end of every frame, after destruction and any scene load.
+  using EndOfFrameHook = std::function<void(bool sceneLoaded)>;
+
+  static constexpr float kMaxStepsTime = 1.0f / 3.0f;
+
+  Scene();
+  ~Scene();
+
+  // Objects.
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+  GameObject& Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
+                          Transform* parent = nullptr);
+  void Destroy(GameObject& object);
+  void DontDestroyOnLoad(GameObject& object);
+
+  // First active object with that name, in creation order.
+  GameObject* Find(std::string_view name) const;
+  // First object with that name, active ones preferred.
+  GameObject* FindAny(std::string_view name) const;
+  // Names from a root joined by '/'; inactive objects are found too.
+  GameObject* FindPath(std::string_view path) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  std::vector<GameObject*> Roots() const;
+  size_t objectCount() const { return objects_.size(); }
+
+  // Scenes.
+  void RegisterScene(std::string name, Builder builder);
+  bool HasScene(std::string_view name) const;
+  // Takes effect at the end of the current frame; an unknown name is logged and ignored.
+  void RequestLoad(std::string_view name);
+  // Loads at once; for the program's start and for tests.
+  bool LoadNow(std::string_view name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  bool loadPending() const { return !pendingLoad_.empty(); }
+
+  // The frame loop (steps 2 to 7).
+  void Frame(float unscaledDeltaTime);
+  void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
+  void AddEndOfFrameHook(EndOfFrameHook hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+
+  SequenceRunner& sequences() { return sequences_; }
+  // Components in creation order, destroyed ones excluded after the end of the frame.
+  const std::vector<Component*>& components() const { return components_; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+
+  // Collects what a build creates and runs OnCreate() when the outermost build ends.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+
+   private:
+    Scene& scene_;
+    size_t firstAwaiting_;
+  };
+
+  void RegisterComponent(Component& component);
+  void Create(Component& component);
+  void ActivationChanged(GameObject& root);
+  void ReportActivation(Component& component);
+  void DestroyMarked();
+  void LoadPendingScene();
+  void RunStarts();
+  void RunPhysicsSteps();
+  template <class Moment>
+  void ForEachRunning(Moment moment);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> awaitingCreate_;
+  std::vector<Component*> awaitingStart_;
+  // One list per nesting level of activation changes, kept to avoid allocating on every SetActive.
+  std::vector<std::vector<Component*>> activationScratch_;
+  size_t activationDepth_ = 0;
+  int buildDepth_ = 0;
+  bool destructionPending_ = false;
+  uint64_t nextCreationIndex_ = 1;
+
+  std::map<std::string, Builder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingLoad_;
+
+  SequenceRunner sequences_;
+  PhysicsStepper* physics_ = nullptr;
+  double stepAccumulator_ = 0;
+  std::vector<EndOfFrameHook> endOfFrameHooks_;
+};
+
+// The shorthands game code uses, all on the running scene.
+GameObject& Instantiate(const ObjectTemplate& objectTemplate, Transform* parent = nullptr);
+GameObject& Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 position, glm::quat rotation,
+                        Transform* parent = nullptr);
+void Destroy(GameObject& object);
+void DontDestroyOnLoad(GameObject& object);
+GameObject* Find(std::string_view name);
+GameObject* FindWithTag(std::string_view tag);
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+// Placement of a scene object: local position, rotation and scale under an optional parent, with
+// world placement derived on demand. The road, its tiles and the traffic riding it form a hierarchy
+// that moves every physics step, so world placement is cached and recomputed only when dirty.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Euler angles are degrees and apply about z, then x, then y.
+glm::quat EulerToQuat(glm::vec3 eulerDegrees);
+// Angles in [0, 360).
+glm::vec3 QuatToEuler(glm::quat rotation);
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  Transform* GetChild(size_t index) const { return children_[index]; }
+  // A descendant by a path of names joined by '/', inactive objects included.
+  Transform* Find(std::string_view path) const;
+  Transform& root();
+  // Keeps the world placement unless told otherwise, as re-parenting a crashed craft onto a car must.
+  void SetParent(Transform* newParent, bool keepWorldPlacement = true);
+  bool IsChildOf(const Transform& ancestor) const;
+
+  // Local placement.
+  glm::vec3 localPosition() const { return localPosition_; }
+  glm::quat localRotation() const { return localRotation_; }
+  glm::vec3 localScale() const { return localScale_; }
+  glm::vec3 localEulerAngles() const { return QuatToEuler(localRotation_); }
+  void SetLocalPosition(glm::vec3 position);
+  void SetLocalRotation(glm::quat rotation);
+  void SetLocalScale(glm::vec3 scale);
+  void SetLocalEulerAngles(glm::vec3 eulerDegrees) { SetLocalRotation(EulerToQuat(eulerDegrees)); }
+
+  // World placement.
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
+  void SetPosition(glm::vec3 position);
+  void SetRotation(glm::quat rotation);
+  void SetEulerAngles(glm::vec3 eulerDegrees) { SetRotation(EulerToQuat(eulerDegrees)); }
+
+  void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+  void Translate(glm::vec3 offset, Space space = Space::Self);
+
+  glm::vec3 TransformPoint(glm::vec3 localPoint) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
+  glm::vec3 TransformDirection(glm::vec3 localDirection) const { return rotation() * localDirection; }
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+ private:
+  friend class Scene;
+  void MarkWorldDirty();
+  void RefreshWorld() const;
+  void DetachFromParent();
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+
+  glm::vec3 localPosition_{0};
+  glm::quat localRotation_{1, 0, 0, 0};
+  glm::vec3 localScale_{1};
+
+  // A dirty transform implies dirty descendants, so marking stops at the first dirty child.
+  mutable bool worldDirty_ = false;
+  mutable glm::vec3 worldPosition_{0};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldScale_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Settings kept in memory, for tests and the headless fixture. It records every commit, so a test sees
+// how many transactions a frame made and how durable each was, and it can play an unreachable disk.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/settings/settings_backend.h"
+
+namespace engine {
+
+class MemorySettingsBackend final : public SettingsBackend {
+ public:
+  struct CommitRecord {
+    Durability durability;
+    std::vector<StoredSetting> rows;
+  };
+  using Rows = std::map<std::string, SettingValue, std::less<>>;
+
+  MemorySettingsBackend() = default;
+  // Progress already on the "disk" when the store opens.
+  explicit MemorySettingsBackend(const std::vector<StoredSetting>& stored);
+
+  bool Load(std::vector<StoredSetting>& rows) override;
+  bool Commit(std::span<const SettingsRow> rows, Durability durability) override;
+  std::string_view LastError() const override;
+
+  // While unavailable, Load and Commit fail as a full disk or a read-only folder would.
+  void SetAvailable(bool available) { available_ = available; }
+
+  const Rows& stored() const { return stored_; }
+  const std::vector<CommitRecord>& commits() const { return commits_; }
+  int failedAttempts() const { return failedAttempts_; }
+
+ private:
+  bool Unavailable();
+
+  Rows stored_;
+  std::vector<CommitRecord> commits_;
+  int failedAttempts_ = 0;
+  bool available_ = true;
+};
+
+}  // namespace engine

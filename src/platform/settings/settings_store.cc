@@ -1,0 +1,172 @@
+#include "platform/settings/settings_store.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/settings/memory_settings_backend.h"
+#include "platform/settings/sqlite_settings_backend.h"
+
+namespace engine {
+namespace {
+
+constexpr double kCoalesceSeconds = 0.5;
+// Long enough that an unwritable disk costs nothing noticeable, short enough to save soon after it heals.
+constexpr double kRetrySeconds = 5.0;
+constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+// A clock that went backwards counts as elapsed, so nothing waits forever.
+bool Elapsed(double since, double interval, double now) {
+  return now < since || now - since >= interval;
+}
+
+}  // namespace
+
+std::unique_ptr<SettingsStore> SettingsStore::OpenDirectory(const std::filesystem::path& directory) {
+  return std::make_unique<SettingsStore>(std::make_unique<SqliteSettingsBackend>(directory));
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() {
+  return std::make_unique<SettingsStore>(std::make_unique<MemorySettingsBackend>());
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
+    : backend_(std::move(backend)), lastNow_(kNever), lastNormalCommit_(kNever), lastFailure_(kNever) {
+  assert(backend_ && "a settings store needs a backend; use OpenDirectory or InMemory");
+  std::vector<StoredSetting> rows;
+  if (!backend_->Load(rows)) {
+    failing_ = true;
+    Log::Error("settings: cannot open saved progress (" + std::string(backend_->LastError()) +
+               "); playing from defaults in memory and retrying");
+    return;
+  }
+  opened_ = true;
+  for (StoredSetting& row : rows) entries_.insert_or_assign(std::move(row.key), Entry{row.value});
+  batch_.reserve(entries_.size());
+}
+
+SettingsStore::~SettingsStore() {
+  Flush();
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.value.type != SettingType::Int) return defaultValue;
+  return it->second.value.AsInt();
+}
+
+float SettingsStore::GetFloat(std::string_view key, float defaultValue) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end() || it->second.value.type != SettingType::Float) return defaultValue;
+  return it->second.value.AsFloat();
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) {
+  Set(key, SettingValue::Int(value));
+}
+void SettingsStore::SetFloat(std::string_view key, float value) {
+  Set(key, SettingValue::Float(value));
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return entries_.find(key) != entries_.end();
+}
+
+std::optional<SettingValue> SettingsStore::Find(std::string_view key) const {
+  const auto it = entries_.find(key);
+  if (it == entries_.end()) return std::nullopt;
+  return it->second.value;
+}
+
+void SettingsStore::SetCoalescedKeys(std::span<const std::string_view> keys) {
+  coalescedKeys_.assign(keys.begin(), keys.end());
+  dirtyProgress_ = 0;
+  dirtyCoalesced_ = 0;
+  for (auto& [key, entry] : entries_) {
+    entry.coalesced = IsCoalesced(key);
+    if (entry.dirty) ++(entry.coalesced ? dirtyCoalesced_ : dirtyProgress_);
+  }
+}
+
+void SettingsStore::CommitFrame(double now) {
+  lastNow_ = now;
+  if (dirtyProgress_ + dirtyCoalesced_ == 0 || memoryOnly_) return;
+  if (failing_ && !Elapsed(lastFailure_, kRetrySeconds, now)) return;
+  if (dirtyProgress_ > 0) return Commit(Durability::Full, now);
+  if (Elapsed(lastNormalCommit_, kCoalesceSeconds, now)) Commit(Durability::Normal, now);
+}
+
+void SettingsStore::Flush() {
+  if (dirtyProgress_ + dirtyCoalesced_ == 0 || memoryOnly_) return;
+  Commit(Durability::Full, lastNow_);
+}
+
+void SettingsStore::Set(std::string_view key, SettingValue value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), Entry{value, false, IsCoalesced(key)}).first;
+    batch_.reserve(entries_.size());
+  } else if (it->second.value == value) {
+    return;
+  }
+  it->second.value = value;
+  MarkDirty(it->second);
+}
+
+void SettingsStore::MarkDirty(Entry& entry) {
+  if (entry.dirty) return;
+  entry.dirty = true;
+  ++(entry.coalesced ? dirtyCoalesced_ : dirtyProgress_);
+}
+
+bool SettingsStore::IsCoalesced(std::string_view key) const {
+  return std::find(coalescedKeys_.begin(), coalescedKeys_.end(), key) != coalescedKeys_.end();
+}
+
+void SettingsStore::Commit(Durability durability, double now) {
+  if (!opened_ && !OpenLate()) {
+    if (!memoryOnly_) Fail(now);
+    return;
+  }
+  batch_.clear();
+  for (const auto& [key, entry] : entries_) {
+    if (entry.dirty) batch_.push_back({key, entry.value});
+  }
+  if (!backend_->Commit(batch_, durability)) return Fail(now);
+  for (auto& [key, entry] : entries_) entry.dirty = false;
+  dirtyProgress_ = 0;
+  dirtyCoalesced_ = 0;
+  if (durability == Durability::Normal) lastNormalCommit_ = now;
+  if (!failing_) return;
+  failing_ = false;
+  Log::Info("settings: saving progress works again");
+}
+
+// Storage that could not be opened at start has become reachable. If it holds rows, they are progress
+// this session never saw: committing values that grew from defaults over them would lose that progress,
+// so the file is left as it is and the next start reads it.
+bool SettingsStore::OpenLate() {
+  std::vector<StoredSetting> rows;
+  if (!backend_->Load(rows)) return false;
+  if (!rows.empty()) {
+    memoryOnly_ = true;
+    Log::Error(
+        "settings: saved progress became readable after play started from defaults; leaving it "
+        "untouched until the next start");
+    return false;
+  }
+  opened_ = true;
+  return true;
+}
+
+void SettingsStore::Fail(double now) {
+  lastFailure_ = now;
+  if (failing_) return;
+  failing_ = true;
+  Log::Error("settings: cannot save progress (" + std::string(backend_->LastError()) +
+             "); keeping changes in memory and retrying");
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "platform/system/sdl_log_sink.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+void SendLogToSdl() {
+  Log::SetSink([](LogLevel level, std::string_view text) {
+    const std::string line(text);
+    if (level == LogLevel::Error)
+      SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+    else
+      SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+  });
+}
+
+}  // namespace engine

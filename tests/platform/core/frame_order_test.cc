@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "support/moment_recorder.h"
+
+namespace engine {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::MomentRecorder;
+
+// Runs a callback at one moment, so a test can act in the middle of a frame.
+class Hook : public Component {
+ public:
+  std::function<void()> onFrame;
+  std::function<void()> onStart;
+  void OnStart() override {
+    if (onStart) onStart();
+  }
+  void OnFrame() override {
+    if (onFrame) onFrame();
+  }
+};
+
+class FrameOrderTest : public ::testing::Test {
+ protected:
+  MomentRecorder& Record(std::string label, Transform* parent = nullptr) {
+    return scene.CreateObject(label, parent).AddComponent<MomentRecorder>(journal, label);
+  }
+  void LoadScene(std::function<void()> build) {
+    scene.RegisterScene("Test", std::move(build));
+    ASSERT_TRUE(scene.LoadNow("Test"));
+  }
+
+  Scene scene;
+  std::vector<std::string> journal;
+};
+
+TEST_F(FrameOrderTest, SceneLoadCreatesEverythingBeforeTheFirstFrameRunsMomentsInOrder) {
+  LoadScene([&] {
+    Record("a");
+    Record("b");
+  });
+  EXPECT_THAT(journal, ElementsAre("a.create", "b.create"));
+  journal.clear();
+
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal, ElementsAre("a.start", "b.start", "a.step", "b.step", "a.frame", "b.frame", "a.after",
+                                   "b.after"));
+}
+
+struct StepCase {
+  float frameTime;
+  int frames;
+  std::vector<int> stepsPerFrame;  // for the first frames
+  int totalSteps;
+};
+
+class PhysicsStepsTest : public FrameOrderTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(PhysicsStepsTest, FrameTimeFillsFixedSteps) {
+  const StepCase& c = GetParam();
+  LoadScene([&] { Record("a"); });
+  std::vector<int> perFrame;
+  int total = 0;
+  for (int i = 0; i < c.frames; ++i) {
+    journal.clear();
+    scene.Frame(c.frameTime);
+    const int steps = static_cast<int>(std::count(journal.begin(), journal.end(), "a.step"));
+    perFrame.push_back(steps);
+    total += steps;
+  }
+  perFrame.resize(c.stepsPerFrame.size());
+  EXPECT_EQ(perFrame, c.stepsPerFrame);
+  EXPECT_EQ(total, c.totalSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, PhysicsStepsTest,
+                         ::testing::Values(StepCase{0.02f, 50, {1, 1, 1}, 50},
+                                           StepCase{1.0f / 60, 60, {0, 1, 1, 1, 1, 1, 0}, 50},
+                                           StepCase{0.05f, 20, {2, 3, 2, 3}, 50},
+                                           StepCase{0.1f, 10, {5, 5}, 50},
+                                           // A long stall runs at most the steps of 1/3 s.
+                                           StepCase{0.5f, 3, {16, 16, 16}, 48}));
+
+TEST_F(FrameOrderTest, ComponentCreatedDuringAFrameStartsOnTheNextFrame) {
+  LoadScene([&] {
+    Hook& hook = scene.CreateObject("spawner").AddComponent<Hook>();
+    hook.onFrame = [&] {
+      if (Time::frameCount() == 1) Record("late");
+    };
+  });
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal, ElementsAre("late.create"));
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal, ElementsAre("late.start", "late.step", "late.frame", "late.after"));
+}
+
+TEST_F(FrameOrderTest, ComponentCreatedWhileStartingIsStartedInTheSamePass) {
+  LoadScene([&] {
+    Hook& hook = scene.CreateObject("spawner").AddComponent<Hook>();
+    hook.onStart = [&] { Record("child"); };
+  });
+  scene.Frame(0.01f);
+  EXPECT_THAT(journal, ElementsAre("child.create", "child.start", "child.frame", "child.after"));
+}
+
+TEST_F(FrameOrderTest, InactiveObjectIsCreatedWhenFirstActivatedAndStartedNextFrame) {
+  GameObject* pooled = nullptr;
+  LoadScene([&] {
+    GameObject& parent = scene.CreateObject("pool");
+    Record("copy", &parent.transform());
+    parent.SetActive(false);
+    pooled = &parent;
+  });
+  scene.Frame(0.02f);
+  EXPECT_TRUE(journal.empty());
+
+  pooled->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("copy.create"));
+  pooled->SetActive(false);
+  pooled->SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("copy.create")) << "created only once";
+  journal.clear();
+  scene.Frame(0.01f);
+  EXPECT_THAT(journal, ElementsAre("copy.start", "copy.frame", "copy.after"));
+}
+
+TEST_F(FrameOrderTest, InstantiateCreatesTheCopyAtOnceWithItsFieldsWired) {
+  LoadScene([] {});
+  ObjectTemplate gate{"gate", "Finish", [&](Transform* parent) -> GameObject& {
+                        GameObject& root = scene.CreateObject("gate", parent);
+                        root.SetTag("Finish");
+                        Record("post", &root.transform());
+                        return root;
+                      }};
+  GameObject& copy = scene.Instantiate(gate, {0, 0, 140}, glm::quat(1, 0, 0, 0));
+  EXPECT_THAT(journal, ElementsAre("post.create"));
+  EXPECT_EQ(copy.transform().position(), glm::vec3(0, 0, 140));
+  EXPECT_EQ(scene.FindWithTag("Finish"), &copy);
+}
+
+TEST_F(FrameOrderTest, DestroyedObjectGetsNoMoreMomentsAndGoesAtTheEndOfTheFrame) {
+  MomentRecorder* doomed = nullptr;
+  LoadScene([&] {
+    Hook& hook = scene.CreateObject("killer").AddComponent<Hook>();
+    doomed = &Record("doomed");
+    Record("child", &doomed->transform());
+    hook.onFrame = [&] {
+      if (Time::frameCount() == 2) {
+        scene.Destroy(doomed->gameObject());
+        EXPECT_EQ(scene.Find("doomed"), nullptr) << "a marked object is no longer found";
+      }
+    };
+  });
+  scene.Frame(0.02f);
+  const size_t before = scene.objectCount();
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal, ElementsAre("doomed.step", "child.step", "doomed.frame"))
+      << "no after-frame once marked";
+  EXPECT_EQ(scene.objectCount(), before - 2);
+}
+
+TEST_F(FrameOrderTest, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
+  scene.RegisterScene("Menu", [&] {
+    Record("menu");
+    GameObject& ads = scene.CreateObject("ads");
+    scene.DontDestroyOnLoad(ads);
+  });
+  scene.RegisterScene("Game", [&] { Record("game"); });
+  ASSERT_TRUE(scene.LoadNow("Menu"));
+  journal.clear();
+
+  scene.RequestLoad("Game");
+  EXPECT_EQ(scene.activeSceneName(), "Menu");
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal, ElementsAre("menu.start", "menu.step", "menu.frame", "menu.after", "game.create"));
+  EXPECT_EQ(scene.activeSceneName(), "Game");
+  EXPECT_EQ(scene.FindPath("menu"), nullptr);
+  EXPECT_NE(scene.Find("ads"), nullptr);
+}
+
+TEST_F(FrameOrderTest, UnknownSceneIsLoggedAndTheCurrentSceneStays) {
+  LoadScene([&] { Record("a"); });
+  Log::ClearCaptured();
+  scene.RequestLoad("Nowhere");
+  scene.Frame(0.02f);
+  EXPECT_EQ(scene.activeSceneName(), "Test");
+  ASSERT_EQ(Log::Captured().size(), 1u);
+  EXPECT_EQ(Log::Captured()[0].level, LogLevel::Error);
+  EXPECT_THAT(Log::Captured()[0].text, ::testing::HasSubstr("Nowhere"));
+}
+
+TEST_F(FrameOrderTest, DisabledComponentIsSkippedAndStartsWhenEnabled) {
+  MomentRecorder* recorder = nullptr;
+  LoadScene([&] { recorder = &Record("a"); });
+  recorder->SetEnabled(false);
+  journal.clear();
+  scene.Frame(0.01f);
+  EXPECT_TRUE(journal.empty());
+  recorder->SetEnabled(true);
+  scene.Frame(0.01f);
+  EXPECT_THAT(journal, ElementsAre("a.start", "a.frame", "a.after"));
+}
+
+}  // namespace
+}  // namespace engine

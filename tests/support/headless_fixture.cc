@@ -1,0 +1,30 @@
+#include "support/headless_fixture.h"
+
+#include <cmath>
+
+#include "assets/application_state.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "services/settings_keys.h"
+
+namespace testing_support {
+
+HeadlessTest::HeadlessTest() {
+  game::ResetApplicationState();
+  engine::Random::Seed(1);
+  engine::Log::ClearCaptured();
+  runtime_ = std::make_unique<engine::Runtime>(engine::SettingsStore::InMemory());
+  runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
+}
+
+HeadlessTest::~HeadlessTest() = default;
+
+void HeadlessTest::Step(int frames, float frameTime) {
+  for (int i = 0; i < frames; ++i) runtime_->Frame(frameTime);
+}
+
+void HeadlessTest::StepSeconds(float seconds, float frameTime) {
+  Step(static_cast<int>(std::ceil(seconds / frameTime - 1e-4f)), frameTime);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,29 @@
+// A headless engine for tests: in-memory settings, captured log, fresh game statics, fixed frame time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/runtime/runtime.h"
+
+namespace testing_support {
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  static constexpr float kFrameTime = 1.0f / 60;
+
+  HeadlessTest();
+  ~HeadlessTest() override;
+
+  engine::Scene& scene() { return runtime_->scene(); }
+  engine::SettingsStore& settings() { return runtime_->settings(); }
+  void Step(int frames = 1, float frameTime = kFrameTime);
+  // Steps whole frames until the given game time has passed.
+  void StepSeconds(float seconds, float frameTime = kFrameTime);
+
+ private:
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace testing_support
