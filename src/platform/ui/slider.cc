@@ -1,0 +1,50 @@
+#include "platform/ui/slider.h"
+
+#include <algorithm>
+#include <cassert>
+#include <glm/common.hpp>
+
+#include "platform/ui/image.h"
+
+namespace engine {
+
+float Slider::normalizedValue() const {
+  const float span = maxValue_ - minValue_;
+  return span > 0 ? (value_ - minValue_) / span : 0;
+}
+
+void Slider::SetRange(float minValue, float maxValue) {
+  assert(minValue <= maxValue && "a slider's minimum must not exceed its maximum: swap them");
+  minValue_ = minValue;
+  maxValue_ = maxValue;
+  SetValue(value_);
+}
+
+void Slider::SetValue(float value) {
+  value_ = std::clamp(value, minValue_, maxValue_);
+  ShowOnFill();
+}
+
+bool Slider::SetValueAsDrag(float value) {
+  if (!isActiveAndEnabled() || !interactable()) return false;
+  ChangeValue(value);
+  return true;
+}
+
+void Slider::DragTo(glm::vec2 position) {
+  ChangeValue(glm::mix(minValue_, maxValue_, screenRect().FractionAlong(position, direction)));
+}
+
+void Slider::ChangeValue(float value) {
+  const float before = value_;
+  SetValue(value);
+  if (value_ != before && onValueChanged) onValueChanged(value_);
+}
+
+void Slider::ShowOnFill() {
+  if (!fill) return;
+  fill->fillAmount = normalizedValue();
+  fill->fillDirection = direction;
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+void UiSystem::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    Log::Error("UI screen size " + std::to_string(width) + "x" + std::to_string(height) +
+               " ignored: the layout keeps the previous size");
+    return;
+  }
+  screenSize_ = {static_cast<float>(width), static_cast<float>(height)};
+}
+
+Control* UiSystem::PointerDown(PointerId pointer, glm::vec2 position) {
+  if (Capture* stale = CaptureOf(pointer)) {
+    Log::Error("UI pointer " + std::to_string(pointer) +
+               " went down again without going up; its first press is cancelled");
+    TakeCapture(*stale)->Cancel();
+  }
+  auto* control = dynamic_cast<Control*>(HitTest(position));
+  if (!control || !control->interactable() || control->held()) return nullptr;
+  captures_.push_back({pointer, control});
+  control->Press(position);
+  return control;
+}
+
+void UiSystem::PointerMove(PointerId pointer, glm::vec2 position) {
+  if (Capture* capture = CaptureOf(pointer)) capture->control->Move(position);
+}
+
+void UiSystem::PointerUp(PointerId pointer, glm::vec2 position) {
+  if (Capture* capture = CaptureOf(pointer)) TakeCapture(*capture)->Lift(position);
+}
+
+Widget* UiSystem::HitTest(glm::vec2 position) {
+  CollectWidgets();
+  for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed)
+    if (placed->widget->CatchesPointer() && placed->rect.Contains(position)) return placed->widget;
+  return nullptr;
+}
+
+std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {
+  if (!object.GetComponentInParent<Canvas>()) return std::nullopt;
+  return RectTransform::ScreenRectOf(object).center();
+}
+
+const std::vector<UiDrawItem>& UiSystem::DrawList() {
+  CollectWidgets();
+  drawList_.clear();
+  for (const Placed& placed : placed_) {
+    UiDrawItem item{.image = dynamic_cast<const Image*>(placed.widget),
+                    .label = dynamic_cast<const Label*>(placed.widget),
+                    .control = placed.widget->gameObject().GetComponent<Control>(),
+                    .rect = placed.rect,
+                    .scale = placed.scale};
+    if (item.image || item.label) drawList_.push_back(item);
+  }
+  return drawList_;
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  canvases_.push_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+  // One at a time, as each release runs hooks that may let go of other pointers.
+  while (Control* control = HeldUnder(canvas)) Release(*control);
+}
+
+void UiSystem::ForgetCanvas(Canvas& canvas) {
+  std::erase(canvases_, &canvas);
+}
+
+void UiSystem::Release(Control& control) {
+  for (Capture& capture : captures_)
+    if (capture.control == &control) return TakeCapture(capture)->Cancel();
+}
+
+void UiSystem::Forget(Control& control) {
+  std::erase_if(captures_, [&](const Capture& capture) { return capture.control == &control; });
+}
+
+Control* UiSystem::HeldUnder(const Canvas& canvas) const {
+  for (const Capture& capture : captures_)
+    if (capture.control->gameObject().GetComponentInParent<Canvas>() == &canvas) return capture.control;
+  return nullptr;
+}
+
+UiSystem::Capture* UiSystem::CaptureOf(PointerId pointer) {
+  for (Capture& capture : captures_)
+    if (capture.pointer == pointer) return &capture;
+  return nullptr;
+}
+
+Control* UiSystem::TakeCapture(Capture& capture) {
+  Control* control = capture.control;
+  captures_.erase(captures_.begin() + (&capture - captures_.data()));
+  return control;
+}
+
+void UiSystem::CollectWidgets() {
+  std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->creationIndex() < b->creationIndex();
+  });
+  placed_.clear();
+  for (const Canvas* canvas : canvases_)
+    CollectUnder(canvas->gameObject(), canvas->screenRect(), canvas->scaleFactor());
+}
+
+void UiSystem::CollectUnder(const GameObject& object, Rect rect, float scale) {
+  // An object's controls go last, so a finger reaches a button before the image it wears.
+  for (const bool controls : {false, true}) {
+    for (const auto& component : object.components()) {
+      auto* widget = dynamic_cast<Widget*>(component.get());
+      if (widget && widget->isActiveAndEnabled() && (dynamic_cast<Control*>(widget) != nullptr) == controls)
+        placed_.push_back({widget, rect, scale});
+    }
+  }
+  for (const Transform* child : object.transform().children()) {
+    const GameObject& next = child->gameObject();
+    // A nested canvas is a tree of its own, drawn in its own sort order.
+    if (next.activeInHierarchy() && !next.destroyed() && !next.GetComponent<Canvas>())
+      CollectUnder(next, RectTransform::PlaceObject(next, rect, scale), scale);
+  }
+}
+
+}  // namespace engine

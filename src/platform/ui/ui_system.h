@@ -1,0 +1,91 @@
+// Routes fingers to widgets and lists what the canvases show. The program owns the one instance,
+// tells it the screen size and feeds it pointer events as input is sampled; tests and the automation
+// driver feed it the same events, so a tap in a test is a tap on a phone.
+//
+// Draw order is canvases by sort order, then each canvas's tree depth first, so later siblings are on
+// top. A pointer that goes down is caught by the topmost active widget under it that catches pointers
+// (a control, or an image that blocks); an interactable control not already held captures it and gets
+// its moves and release until it lifts. Several pointers work at once, each captured on its own, as
+// the joystick, the throttle and the nitro are held together.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/core/service.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_draw_item.h"
+
+namespace engine {
+
+class Canvas;
+class Control;
+class GameObject;
+class Widget;
+
+class UiSystem : public Service<UiSystem> {
+ public:
+  // The caller's own numbering: a finger id, the mouse, or an id the automation driver keeps apart.
+  using PointerId = int64_t;
+
+  // Pixels, 1920x1080 until told otherwise (the headless screen).
+  glm::vec2 screenSize() const { return screenSize_; }
+  // A size that is not positive (a minimised window) is logged and ignored.
+  void SetScreenSize(int width, int height);
+
+  // Returns the control that captured the pointer, or null when it fell on none that would take it.
+  Control* PointerDown(PointerId pointer, glm::vec2 position);
+  void PointerMove(PointerId pointer, glm::vec2 position);
+  void PointerUp(PointerId pointer, glm::vec2 position);
+
+  // The topmost widget that would catch a pointer there, interactable or not, or null.
+  Widget* HitTest(glm::vec2 position);
+  // Where a finger presses to reach an object's widget: its rectangle's centre, or nothing when the
+  // object is not under a canvas.
+  static std::optional<glm::vec2> CenterOf(const GameObject& object);
+
+  // The active images and labels in draw order. Valid until the next call.
+  const std::vector<UiDrawItem>& DrawList();
+
+ private:
+  friend class Canvas;
+  friend class Control;
+
+  struct Capture {
+    PointerId pointer;
+    Control* control;
+  };
+  struct Placed {
+    Widget* widget;
+    Rect rect;
+    float scale;
+  };
+
+  void AddCanvas(Canvas& canvas);
+  // Releases the pointers held on the canvas's controls, since its widgets no longer receive any.
+  void RemoveCanvas(Canvas& canvas);
+  // Drops the canvas silently, for a canvas being deleted with its whole scene.
+  void ForgetCanvas(Canvas& canvas);
+  // Takes the control's pointer away, telling the control.
+  void Release(Control& control);
+  // Drops the control's pointer silently, for a control being deleted.
+  void Forget(Control& control);
+
+  Capture* CaptureOf(PointerId pointer);
+  Control* HeldUnder(const Canvas& canvas) const;
+  // Removes the capture and returns its control, so the control's hooks run with the capture gone.
+  Control* TakeCapture(Capture& capture);
+  void CollectWidgets();
+  void CollectUnder(const GameObject& object, Rect rect, float scale);
+
+  glm::vec2 screenSize_{1920, 1080};
+  std::vector<Canvas*> canvases_;
+  std::vector<Capture> captures_;
+  // Reused on every pass, so routing and drawing do not allocate once warm.
+  std::vector<Placed> placed_;
+  std::vector<UiDrawItem> drawList_;
+};
+
+}  // namespace engine
