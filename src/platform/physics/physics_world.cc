@@ -1,0 +1,156 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cassert>
+#include <glm/geometric.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+PhysicsWorld::~PhysicsWorld() {
+  // Members that outlive the world must not reach back into it.
+  for (const Proxy& proxy : proxies_) proxy.collider->world_ = nullptr;
+  for (Rigidbody* body : bodies_) body->world_ = nullptr;
+}
+
+void PhysicsWorld::Add(BoxCollider& collider) {
+  assert(!collider.world_ && "a collider joined the physics world twice");
+  collider.world_ = this;
+  collider.joinId_ = nextJoinId_++;
+  // The next step's sort moves it to its place.
+  proxies_.push_back({collider.worldBounds(), &collider, collider.joinId_});
+}
+
+void PhysicsWorld::Remove(BoxCollider& collider) {
+  const auto proxy =
+      std::find_if(proxies_.begin(), proxies_.end(), [&](const Proxy& p) { return p.collider == &collider; });
+  assert(proxy != proxies_.end() && "a collider left a physics world it was not in");
+  proxies_.erase(proxy);
+  collider.world_ = nullptr;
+  // Its overlaps are forgotten through its join number; what remains is any dispatch under way.
+  for (Pair& entry : entries_)
+    if (entry.first == &collider || entry.second == &collider) entry.first = entry.second = nullptr;
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+  assert(!body.world_ && "a body joined the physics world twice");
+  body.world_ = this;
+  bodies_.push_back(&body);
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+  // Erased in place rather than swapped out, so bodies keep moving in the order they joined.
+  const auto found = std::find(bodies_.begin(), bodies_.end(), &body);
+  assert(found != bodies_.end() && "a body left a physics world it was not in");
+  bodies_.erase(found);
+  body.world_ = nullptr;
+}
+
+void PhysicsWorld::Step(float fixedDeltaTime) {
+  assert(fixedDeltaTime > 0 && "step the physics world by a positive time");
+  for (Rigidbody* body : bodies_) body->Advance(fixedDeltaTime);
+  RefreshBoxes();
+  FindOverlaps();
+  FindEntries();
+  NoteStorageGrowth();
+  Dispatch();
+}
+
+void PhysicsWorld::RefreshBoxes() {
+  for (Proxy& proxy : proxies_) proxy.box = proxy.collider->worldBounds();
+  for (size_t i = 1; i < proxies_.size(); ++i) {
+    const Proxy moving = proxies_[i];
+    size_t slot = i;
+    for (; slot > 0 && proxies_[slot - 1].box.min.z > moving.box.min.z; --slot)
+      proxies_[slot] = proxies_[slot - 1];
+    proxies_[slot] = moving;
+  }
+}
+
+void PhysicsWorld::FindOverlaps() {
+  overlaps_.clear();
+  for (size_t i = 0; i < proxies_.size(); ++i) {
+    const Proxy& a = proxies_[i];
+    for (size_t j = i + 1; j < proxies_.size() && proxies_[j].box.min.z < a.box.max.z; ++j) {
+      const Proxy& b = proxies_[j];
+      if (!Meet(a, b)) continue;
+      if (a.joinId < b.joinId)
+        overlaps_.push_back({a.joinId, b.joinId, a.collider, b.collider});
+      else
+        overlaps_.push_back({b.joinId, a.joinId, b.collider, a.collider});
+    }
+  }
+  std::sort(overlaps_.begin(), overlaps_.end());
+}
+
+bool PhysicsWorld::Meet(const Proxy& a, const Proxy& b) const {
+  if (!a.box.Overlaps(b.box)) return false;
+  const GameObject& objectA = a.collider->gameObject();
+  const GameObject& objectB = b.collider->gameObject();
+  if (!layers_.Meets(objectA.layer(), objectB.layer())) return false;
+  // Looked up from the hierarchy as it is now, since a handler may have re-parented either object.
+  const Rigidbody* body = objectA.GetComponentInParent<Rigidbody>();
+  return !body || body != objectB.GetComponentInParent<Rigidbody>();
+}
+
+void PhysicsWorld::FindEntries() {
+  entries_.clear();
+  auto previous = previousOverlaps_.begin();
+  for (const Pair& pair : overlaps_) {
+    while (previous != previousOverlaps_.end() && *previous < pair) ++previous;
+    if (previous != previousOverlaps_.end() && previous->SameColliders(pair)) continue;
+    entries_.push_back(pair);
+  }
+  std::swap(overlaps_, previousOverlaps_);
+}
+
+void PhysicsWorld::NoteStorageGrowth() {
+  const size_t footprint = bodies_.capacity() + proxies_.capacity() + overlaps_.capacity() +
+                           previousOverlaps_.capacity() + entries_.capacity();
+  if (footprint == storageFootprint_) return;
+  storageFootprint_ = footprint;
+  ++storageGrowths_;
+}
+
+void PhysicsWorld::Dispatch() {
+  for (size_t entry = 0; entry < entries_.size(); ++entry) {
+    Notify(entry, true);
+    Notify(entry, false);
+  }
+  entries_.clear();
+}
+
+void PhysicsWorld::Notify(size_t entry, bool toFirst) {
+  // The entry is read afresh before every call, since any handler may take either collider away.
+  for (size_t index = 0;; ++index) {
+    const Pair& pair = entries_[entry];
+    if (!pair.first) return;
+    const BoxCollider& self = toFirst ? *pair.first : *pair.second;
+    BoxCollider& other = toFirst ? *pair.second : *pair.first;
+    const auto& components = self.gameObject().components();
+    if (index >= components.size()) return;
+    Component& component = *components[index];
+    if (component.isActiveAndEnabled()) component.OnTriggerEnter(other);
+  }
+}
+
+bool PhysicsWorld::Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, uint32_t layerMask,
+                           RaycastHit& hit) const {
+  assert(glm::length(direction) > 0 && "give the ray a direction");
+  const glm::vec3 unit = glm::normalize(direction);
+  bool found = false;
+  for (const Proxy& proxy : proxies_) {
+    if ((layerMask & PhysicsLayers::Bit(proxy.collider->gameObject().layer())) == 0) continue;
+    float distance = 0;
+    if (!proxy.collider->worldBounds().IntersectRay(origin, unit, maxDistance, distance)) continue;
+    if (found && distance >= hit.distance) continue;
+    hit = {proxy.collider, origin + unit * distance, distance};
+    found = true;
+  }
+  return found;
+}
+
+}  // namespace engine
