@@ -9,6 +9,7 @@ namespace app {
 
 struct AppOptions {
   bool headless = false;
+  bool automation = false;        // JSON-lines driver on stdin/stdout (headless only)
   std::optional<int64_t> frames;  // stop after this many frames
   std::string scene;              // first scene; the game's own start scene when empty
   std::optional<uint64_t> seed;

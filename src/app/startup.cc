@@ -25,10 +25,11 @@ std::unique_ptr<engine::SettingsStore> OpenSettings(const AppOptions& options) {
 
 }  // namespace
 
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options) {
+std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options,
+                                              std::unique_ptr<engine::AudioBackend> audio) {
   game::ResetApplicationState();
   engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
-  auto runtime = std::make_unique<engine::Runtime>(OpenSettings(options));
+  auto runtime = std::make_unique<engine::Runtime>(OpenSettings(options), std::move(audio));
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
   game::RegisterScenes(runtime->scene());
 

@@ -8,7 +8,9 @@
 
 namespace app {
 
-// Null, after printing why, when the options name a scene that does not exist.
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options);
+// Null, after printing why, when the options name a scene that does not exist. The face chooses
+// where sound goes: the OpenAL device in the window, a recorder headless.
+std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options,
+                                              std::unique_ptr<engine::AudioBackend> audio);
 
 }  // namespace app

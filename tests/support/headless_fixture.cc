@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/application_state.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "services/settings_keys.h"
@@ -13,7 +14,8 @@ HeadlessTest::HeadlessTest() {
   game::ResetApplicationState();
   engine::Random::Seed(1);
   engine::Log::ClearCaptured();
-  runtime_ = std::make_unique<engine::Runtime>(engine::SettingsStore::InMemory());
+  runtime_ = std::make_unique<engine::Runtime>(engine::SettingsStore::InMemory(),
+                                               std::make_unique<engine::RecordingAudioBackend>());
   runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
 }
 

@@ -16,6 +16,7 @@ class HeadlessTest : public ::testing::Test {
   HeadlessTest();
   ~HeadlessTest() override;
 
+  engine::Runtime& runtime() { return *runtime_; }
   engine::Scene& scene() { return runtime_->scene(); }
   engine::SettingsStore& settings() { return runtime_->settings(); }
   void Step(int frames = 1, float frameTime = kFrameTime);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Runtime::Runtime(std::unique_ptr<SettingsStore> settings) : settings_(std::move(settings)) {
+Runtime::Runtime(std::unique_ptr<SettingsStore> settings, std::unique_ptr<AudioBackend> audio)
+    : settings_(std::move(settings)), audio_(std::move(audio)) {
+  scene_.SetPhysics(&physics_);
   scene_.AddEndOfFrameHook([this](bool sceneLoaded) {
     // A scene change is a natural moment to make coalesced player settings durable.
     if (sceneLoaded)
@@ -18,8 +20,27 @@ Runtime::~Runtime() {
   settings_->Flush();
 }
 
+void Runtime::RoutePointerEvents() {
+  for (const Input::PointerEvent& event : input_.pointerEvents()) {
+    switch (event.phase) {
+      case Input::PointerEvent::Phase::Down:
+        ui_.PointerDown(event.pointer, event.position);
+        break;
+      case Input::PointerEvent::Phase::Move:
+        ui_.PointerMove(event.pointer, event.position);
+        break;
+      case Input::PointerEvent::Phase::Up:
+        ui_.PointerUp(event.pointer, event.position);
+        break;
+    }
+  }
+}
+
 void Runtime::Frame(float unscaledDeltaTime) {
+  input_.BeginFrame();
+  RoutePointerEvents();
   scene_.Frame(unscaledDeltaTime);
+  audio_.Update(unscaledDeltaTime);
 }
 
 }  // namespace engine

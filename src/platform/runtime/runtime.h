@@ -1,30 +1,48 @@
-// The engine assembled: the scene and its frame loop with saved settings committed at the end of
-// every frame. The program's faces (window, headless, automation) and the test fixtures each own one.
+// The engine assembled: saved settings, sound, input, the UI's pointer routing, the physics world
+// and the scene with its frame loop. The program's faces (window, headless, automation) and the test
+// fixtures each own one.
 #pragma once
 
 #include <memory>
 
+#include "platform/audio/audio_backend.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_world.h"
 #include "platform/settings/settings_store.h"
+#include "platform/ui/ui_system.h"
 
 namespace engine {
 
 class Runtime {
  public:
-  explicit Runtime(std::unique_ptr<SettingsStore> settings);
+  Runtime(std::unique_ptr<SettingsStore> settings, std::unique_ptr<AudioBackend> audio);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
   Scene& scene() { return scene_; }
   SettingsStore& settings() { return *settings_; }
+  AudioSystem& audio() { return audio_; }
+  Input& input() { return input_; }
+  UiSystem& ui() { return ui_; }
+  PhysicsWorld& physics() { return physics_; }
 
-  // One whole frame: input, then the scene's moments, then the end-of-frame work.
+  // One whole frame: input is sampled and routed to the UI, then the scene's moments run, then the
+  // sound catches up with the real time that passed.
   void Frame(float unscaledDeltaTime);
 
  private:
-  // Declared first, destroyed last: components never outlive the store they write to.
+  void RoutePointerEvents();
+
+  // Declared in the order they may be used while the others are built; the scene is last, so its
+  // components go first and unregister from services that still exist.
   std::unique_ptr<SettingsStore> settings_;
+  AudioSystem audio_;
+  Input input_;
+  UiSystem ui_;
+  PhysicsWorld physics_;
   Scene scene_;
 };
 

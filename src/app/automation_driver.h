@@ -1,0 +1,58 @@
+// The automation driver: one JSON request per line in, one JSON answer per line out, so black-box
+// tests can find objects, press buttons and keys, step frames and read state of the real game.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/runtime.h"
+
+namespace app {
+
+class AutomationDriver {
+ public:
+  AutomationDriver(engine::Runtime& runtime, float frameTime);
+
+  // Answers one request line; never throws, whatever the line holds.
+  std::string Handle(std::string_view line);
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  using Json = nlohmann::json;
+  // A handler fills the answer, or returns an error message.
+  using Handler = std::function<std::string(const Json& request, Json& answer)>;
+
+  void Register(std::string name, Handler handler);
+  void StepFrames(int64_t frames);
+
+  // The object a request names by "path" or "name"; an error message when it names none.
+  std::string Resolve(const Json& request, engine::GameObject*& object) const;
+
+  std::string Step(const Json& request, Json& answer);
+  std::string SceneName(const Json& request, Json& answer);
+  std::string Load(const Json& request, Json& answer);
+  std::string Find(const Json& request, Json& answer);
+  std::string SettingsGet(const Json& request, Json& answer);
+  std::string SettingsSet(const Json& request, Json& answer);
+  std::string Tap(const Json& request, Json& answer);
+  std::string Key(const Json& request, Json& answer);
+  std::string Joystick(const Json& request, Json& answer);
+  std::string SliderValue(const Json& request, Json& answer);
+  std::string State(const Json& request, Json& answer);
+  std::string LogLines(const Json& request, Json& answer);
+  std::string Sounds(const Json& request, Json& answer);
+  std::string Seed(const Json& request, Json& answer);
+  std::string Quit(const Json& request, Json& answer);
+
+  engine::Runtime& runtime_;
+  float frameTime_;
+  std::map<std::string, Handler, std::less<>> handlers_;
+  bool quitRequested_ = false;
+  // Presses the driver makes, kept apart from fingers and the mouse.
+  static constexpr int64_t kDriverPointer = -1000;
+};
+
+}  // namespace app

@@ -1,0 +1,42 @@
+#include "platform/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+
+namespace engine {
+
+glm::mat4 Camera::ViewMatrix() const {
+  // The world is x right, y up, z forward; GL's view space looks down -z with x right. The rows are
+  // the camera's axes, so the mirror between the two conventions lives here and only here (the
+  // renderer flips its front-face winding to match).
+  const Transform& t = transform();
+  const glm::vec3 right = t.right(), up = t.up(), forward = t.forward(), eye = t.position();
+  glm::mat4 view(1);
+  for (int column = 0; column < 3; ++column) {
+    view[column][0] = right[column];
+    view[column][1] = up[column];
+    view[column][2] = -forward[column];
+  }
+  view[3][0] = -glm::dot(right, eye);
+  view[3][1] = -glm::dot(up, eye);
+  view[3][2] = glm::dot(forward, eye);
+  return view;
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+}
+
+Camera* Camera::Current() {
+  Camera* best = nullptr;
+  for (Component* component : Scene::Get().components()) {
+    auto* camera = dynamic_cast<Camera*>(component);
+    if (!camera || !camera->isActiveAndEnabled()) continue;
+    if (!best || camera->depth > best->depth) best = camera;
+  }
+  return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// A viewpoint on the 3D scene. The game switches cameras by enabling and disabling them; the renderer
+// draws through the active, enabled camera with the highest depth.
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/core/component.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60;  // vertical, degrees
+  float nearClip = 0.1f;
+  float farClip = 600;
+  int depth = 0;
+  glm::vec4 backgroundColor{0.55f, 0.72f, 0.9f, 1};
+
+  glm::mat4 ViewMatrix() const;
+  glm::mat4 ProjectionMatrix(float aspect) const;
+
+  // The camera the scene is seen through, or null when none is enabled.
+  static Camera* Current();
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/render/mesh.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+
+Mesh& Mesh::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+  const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+  const auto first = static_cast<uint32_t>(vertices.size());
+  vertices.push_back({a, normal});
+  vertices.push_back({b, normal});
+  vertices.push_back({c, normal});
+  indices.insert(indices.end(), {first, first + 1, first + 2});
+  return *this;
+}
+
+Mesh& Mesh::AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  AddTriangle(a, b, c);
+  return AddTriangle(a, c, d);
+}
+
+Mesh& Mesh::AddBox(glm::vec3 centre, glm::vec3 size) {
+  const glm::vec3 h = size * 0.5f;
+  const glm::vec3 lo = centre - h, hi = centre + h;
+  // Each face ordered so its normal points outward.
+  AddQuad({lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z});  // back (-z)
+  AddQuad({lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z});  // front (+z)
+  AddQuad({lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z});  // left (-x)
+  AddQuad({hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z});  // right (+x)
+  AddQuad({lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z});  // top (+y)
+  AddQuad({lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z});  // bottom (-y)
+  return *this;
+}
+
+Mesh& Mesh::AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides) {
+  // Local frame with u, v across the axis and w along it.
+  const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+  auto point = [&](float angle, float along) {
+    glm::vec3 p = centre;
+    p[u] += radius * std::cos(angle);
+    p[v] += radius * std::sin(angle);
+    p[axis] += along;
+    return p;
+  };
+  const float half = length * 0.5f;
+  glm::vec3 capLow = centre, capHigh = centre;
+  capLow[axis] -= half;
+  capHigh[axis] += half;
+  for (int i = 0; i < sides; ++i) {
+    const float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+    const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(sides);
+    AddQuad(point(a0, -half), point(a1, -half), point(a1, half), point(a0, half));
+    AddTriangle(capHigh, point(a0, half), point(a1, half));
+    AddTriangle(capLow, point(a1, -half), point(a0, -half));
+  }
+  return *this;
+}
+
+}  // namespace engine

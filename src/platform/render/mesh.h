@@ -1,0 +1,34 @@
+// A triangle mesh in an object's local space: flat-shaded procedural shapes (road, cars, coins,
+// gates), built once by the game's assets and shared by every object that shows them.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct MeshVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+};
+
+class Mesh {
+ public:
+  std::string name;
+  std::vector<MeshVertex> vertices;
+  // Three per triangle, ordered so that cross(b - a, c - a) points out of the shape. In our x-right,
+  // y-up, z-forward world that order looks clockwise from outside; Camera::ViewMatrix mirrors it.
+  std::vector<uint32_t> indices;
+
+  // Appends an axis-aligned box centred at centre, each face with its own normal.
+  Mesh& AddBox(glm::vec3 centre, glm::vec3 size);
+  // Appends a cylinder along the given axis (0 x, 1 y, 2 z), faceted with the given sides.
+  Mesh& AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides);
+  // Appends a flat triangle whose normal is cross(b - a, c - a).
+  Mesh& AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
+  Mesh& AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d);
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+// A linked GL program from a vertex and a fragment stage. Sources are written in the subset that both
+// GLSL 3.30 core and GLSL ES 3.00 accept, so the only difference between desktop and phone is the
+// version line put in front of them here.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <string_view>
+
+namespace engine {
+
+class ShaderProgram {
+ public:
+  ShaderProgram() = default;
+  ShaderProgram(const ShaderProgram&) = delete;
+  ShaderProgram& operator=(const ShaderProgram&) = delete;
+  ~ShaderProgram();
+
+  // Logs the compiler's or linker's message and returns false when the driver refuses the sources.
+  bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+
+  void Use() const { glUseProgram(program_); }
+  GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+ private:
+  GLuint program_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// Breaks a label's text into lines that fit its rectangle and says where each line and the whole
+// block go for the label's alignment. The font only measures, so the layout is plain arithmetic the
+// tests can check without one.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/label.h"
+
+namespace engine {
+
+class TextLayout {
+ public:
+  // Width in pixels of a run of text in the label's font.
+  using Measure = std::function<float(std::string_view)>;
+
+  struct Line {
+    std::string_view text;  // a view into the laid-out text, which must outlive the layout
+    float width = 0;
+    float x = 0;  // offset inside the block, by the horizontal alignment
+  };
+
+  // Lines break at '\n' and, where a line would exceed maxWidth, at the last space that fits; a word
+  // wider than maxWidth keeps its own line. A maxWidth of 0 or less breaks only at '\n'.
+  void Build(std::string_view text, float maxWidth, float lineHeight, Label::HorizontalAlignment alignment,
+             const Measure& measure);
+
+  const std::vector<Line>& lines() const { return lines_; }
+  float width() const { return width_; }
+  float height() const { return height_; }
+
+  // Where a span of the given size starts inside an area, for an alignment along that axis; rounded
+  // down to whole pixels, so text stays sharp.
+  static float Offset(float size, float area, Label::HorizontalAlignment alignment);
+  static float Offset(float size, float area, Label::VerticalAlignment alignment);
+
+ private:
+  void BreakParagraph(std::string_view paragraph, float maxWidth, const Measure& measure);
+  void AddLine(std::string_view text, const Measure& measure);
+
+  std::vector<Line> lines_;
+  float width_ = 0;
+  float height_ = 0;
+};
+
+}  // namespace engine

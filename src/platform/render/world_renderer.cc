@@ -1,0 +1,218 @@
+#include "platform/render/world_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace engine {
+namespace {
+
+// Attribute locations match MeshBuffers.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aModel0;
+layout(location = 3) in vec4 aModel1;
+layout(location = 4) in vec4 aModel2;
+layout(location = 5) in vec4 aModel3;
+layout(location = 6) in vec4 aColor;
+layout(location = 7) in float aUnlit;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out float vUnlit;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // A model matrix is a rotation times a scale, so its inverse transpose is the matrix itself with
+  // each axis divided by its squared length: right normals under any scale, without an inverse.
+  mat3 linear = mat3(model);
+  vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+  vNormal = linear * (aNormal / max(squared, vec3(1e-12)));
+  vWorld = world.xyz;
+  vColor = aColor;
+  vUnlit = aUnlit;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in float vUnlit;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientColor;
+uniform vec3 uFogColor;
+uniform vec3 uCameraPosition;
+uniform vec2 uFogRange;
+out vec4 outColor;
+void main() {
+  vec3 normal = normalize(vNormal);
+  // Ambient light comes more from the sky than from the road, so tops stay brighter than bellies.
+  vec3 ambient = uAmbientColor * (0.8 + 0.2 * normal.y);
+  vec3 lit = vColor.rgb * (ambient + uSunColor * max(dot(normal, uSunDirection), 0.0));
+  vec3 color = mix(lit, vColor.rgb, vUnlit);
+  float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
+  outColor = vec4(mix(color, uFogColor, fog), vColor.a);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  // One triangle over the whole screen, on the far plane, so it only fills what meshes left empty.
+  vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uZenithColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 outColor;
+void main() {
+  vec3 view = normalize(uForward + vNdc.x * uRight + vNdc.y * uUp);
+  vec3 sky = mix(uHorizonColor, uZenithColor, smoothstep(0.0, 0.5, view.y));
+  float sun = max(dot(view, uSunDirection), 0.0);
+  sky += uSunColor * (0.8 * pow(sun, 900.0) + 0.18 * pow(sun, 24.0));
+  outColor = vec4(sky, 1.0);
+}
+)";
+
+void SetVec3(const ShaderProgram& shader, const char* name, glm::vec3 value) {
+  glUniform3fv(shader.Uniform(name), 1, glm::value_ptr(value));
+}
+
+glm::mat4 ModelMatrix(const Transform& transform) {
+  const glm::mat3 rotation = glm::mat3_cast(transform.rotation());
+  const glm::vec3 scale = transform.lossyScale();
+  glm::mat4 model(1);
+  for (int axis = 0; axis < 3; ++axis) model[axis] = glm::vec4(rotation[axis] * scale[axis], 0);
+  model[3] = glm::vec4(transform.position(), 1);
+  return model;
+}
+
+}  // namespace
+
+WorldRenderer::~WorldRenderer() {
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &emptyVertexArray_);
+}
+
+bool WorldRenderer::Init() {
+  if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment) || !skyShader_.Build("sky", kSkyVertex, kSkyFragment))
+    return false;
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &emptyVertexArray_);
+  return true;
+}
+
+void WorldRenderer::Add(const MeshRenderer& renderer) {
+  batcher_.Add(*renderer.mesh, {ModelMatrix(renderer.transform()), renderer.color, renderer.unlit ? 1.0f : 0.0f});
+}
+
+int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style) {
+  batcher_.Group();
+  UploadInstances();
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+  const glm::vec3 zenith(camera.backgroundColor);
+  const glm::vec3 horizon = glm::mix(zenith, style.hazeColor, style.hazeAmount);
+
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(horizon.x, horizon.y, horizon.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // Camera::ViewMatrix mirrors the world, see mesh.h
+  glDisable(GL_BLEND);
+
+  meshShader_.Use();
+  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  glUniformMatrix4fv(meshShader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  SetVec3(meshShader_, "uSunDirection", style.sunDirection);
+  SetVec3(meshShader_, "uSunColor", style.sunColor);
+  SetVec3(meshShader_, "uAmbientColor", style.ambientColor);
+  SetVec3(meshShader_, "uFogColor", horizon);
+  SetVec3(meshShader_, "uCameraPosition", camera.transform().position());
+  const float fogEnd = std::min(style.fogEnd, camera.farClip);
+  glUniform2f(meshShader_.Uniform("uFogRange"), std::min(style.fogStart, fogEnd), fogEnd);
+
+  int drawCalls = DrawBatches(false);
+  DrawSky(camera, aspect, horizon, style);
+  ++drawCalls;
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  meshShader_.Use();
+  drawCalls += DrawBatches(true);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+  return drawCalls;
+}
+
+void WorldRenderer::UploadInstances() {
+  const auto& instances = batcher_.instances();
+  const size_t bytes = instances.size() * sizeof(MeshInstance);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes, instanceCapacity_ * 3 / 2);
+  // Orphaning the old storage lets the driver keep drawing from it while this frame's is written.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+  if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+int WorldRenderer::DrawBatches(bool translucent) {
+  int drawCalls = 0;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  for (const InstanceBatcher::Batch& batch : batcher_.batches()) {
+    if (batch.translucent != translucent) continue;
+    const MeshBuffers::Uploaded& mesh = meshes_.Get(*batch.mesh);
+    if (mesh.indexCount == 0) continue;
+    MeshBuffers::Bind(mesh, batch.first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+    ++drawCalls;
+  }
+  return drawCalls;
+}
+
+void WorldRenderer::DrawSky(const Camera& camera, float aspect, glm::vec3 horizon, const WorldStyle& style) {
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  skyShader_.Use();
+  const Transform& view = camera.transform();
+  const float halfHeight = std::tan(glm::radians(camera.fieldOfView) / 2);
+  SetVec3(skyShader_, "uForward", view.forward());
+  SetVec3(skyShader_, "uRight", view.right() * halfHeight * aspect);
+  SetVec3(skyShader_, "uUp", view.up() * halfHeight);
+  SetVec3(skyShader_, "uZenithColor", glm::vec3(camera.backgroundColor));
+  SetVec3(skyShader_, "uHorizonColor", horizon);
+  SetVec3(skyShader_, "uSunDirection", style.sunDirection);
+  SetVec3(skyShader_, "uSunColor", style.sunColor);
+  glBindVertexArray(emptyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/process.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<json> Answers(const std::string& output) {
+  std::vector<json> answers;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.front() == '{') answers.push_back(json::parse(line));
+  return answers;
+}
+
+TEST(AutomationTest, AnswersEveryRequestLineAndKeepsServingAfterABadOne) {
+  const auto run = testing_support::RunProgram(
+      {JETLANE_BINARY, "--headless", "--automation", "--data-dir",
+       ::testing::TempDir() + "/jetlane-automation"},
+      "{\"cmd\":\"scene\"}\n{\"cmd\":\"step\",\"frames\":3}\n{\"cmd\":\"bogus\"}\n{\"cmd\":\"quit\"}\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto answers = Answers(run.output);
+  ASSERT_EQ(answers.size(), 4u) << run.output;
+  EXPECT_EQ(answers[0]["ok"], true);
+  EXPECT_EQ(answers[1]["frame"], 3);
+  EXPECT_EQ(answers[2]["ok"], false);
+  EXPECT_THAT(answers[2]["error"].get<std::string>(), ::testing::HasSubstr("bogus"));
+  EXPECT_EQ(answers[3]["ok"], true);
+}
+
+}  // namespace
