@@ -1,9 +1,13 @@
 #include "assets/application_state.h"
 
+#include "menu/menu_controller.h"
+#include "menu/mod_ekran.h"
+
 namespace game {
 
 void ResetApplicationState() {
-  // Each static that outlives a scene load is reset here as its component lands.
+  MenuController::isOyundan = false;
+  ModEkran::ResetMission();
 }
 
 }  // namespace game

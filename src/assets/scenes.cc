@@ -1,13 +1,16 @@
 #include "assets/scenes.h"
 
+#include "assets/race_scene.h"
+
 namespace game {
 
 void RegisterScenes(engine::Scene& scene) {
-  (void)scene;
+  scene.RegisterScene("Game", assets::BuildRaceScene);
 }
 
+// The race until the menu scene exists.
 std::string StartSceneName() {
-  return {};
+  return "Game";
 }
 
 }  // namespace game

@@ -1,0 +1,112 @@
+#include "assets/aircraft.h"
+
+#include <string>
+
+#include "assets/meshes.h"
+#include "assets/race_layers.h"
+#include "assets/sound_clips.h"
+#include "assets/visuals.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
+#include "run/plane_controller.h"
+#include "run/plane_trigger.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+
+struct AircraftLook {
+  std::string name;
+  bool isJet;
+  float length, radius, span, chord, sweep;
+  glm::vec4 body, wing;
+};
+
+constexpr glm::vec4 kFlame{1, 0.6f, 0.15f, 1};
+constexpr glm::vec4 kNitroFlame{0.35f, 0.7f, 1, 1};
+
+// Hidden effect objects the craft's components show and hide.
+GameObject& AddEffect(GameObject& craft, std::string name, const engine::Mesh& mesh, glm::vec4 color,
+                      glm::vec3 position) {
+  engine::MeshRenderer& renderer = AddVisual(craft, std::move(name), mesh, color, position);
+  renderer.unlit = true;
+  renderer.gameObject().SetActive(false);
+  return renderer.gameObject();
+}
+
+engine::ObjectTemplate Aircraft(AircraftLook look) {
+  return {look.name, "Player", [look](Transform* parent) -> GameObject& {
+            engine::Scene& scene = engine::Scene::Get();
+            GameObject& craft = scene.CreateObject(look.name, parent);
+            craft.SetTag("Player");
+            craft.SetLayer(kPlayerLayer);
+            craft.AddComponent<engine::Rigidbody>();
+            AddVolume(craft, {0, 0, 0.5f}, {1.6f, 0.6f, 3});
+            auto& engineSound = craft.AddComponent<engine::AudioSource>();
+            engineSound.clip = Sounds().engineLoop;
+            engineSound.loop = true;
+            engineSound.playOnAwake = true;
+            engineSound.SetVolume(0.35f);
+            craft.AddComponent<engine::Animator>();
+
+            // The model, banked and pitched by the animator's floats.
+            GameObject& model = scene.CreateObject("Model", &craft.transform());
+            model.transform().SetLocalPosition({0, 0, 0.6f});
+            AddVisual(model, "Fuselage", FuselageMesh(look.length, look.radius), look.body);
+            AddVisual(model, "Wings", WingsMesh(look.span, look.chord, look.sweep), look.wing);
+            AddVisual(model, "Tail", TailMesh(), look.wing, {0, 0, -look.length / 2 + 0.9f});
+
+            auto& plane = craft.AddComponent<PlaneController>();
+            plane.isJet = look.isJet;
+            const float nose = look.length / 2 + look.radius * 1.6f + 0.6f;
+            GameObject& propellerHub = scene.CreateObject("pervane", &craft.transform());
+            propellerHub.transform().SetLocalPosition({0, 0, nose});
+            plane.pervane = &propellerHub;
+            if (!look.isJet)
+              AddVisual(propellerHub, "Blades", PropellerMesh(), glm::vec4(0.15f, 0.15f, 0.15f, 1));
+            if (look.isJet) {
+              const float tail = 0.6f - look.length / 2;
+              for (float x : {-0.12f, 0.12f}) {
+                engine::MeshRenderer& flame = AddVisual(craft, "jet", FlameMesh(), kFlame, {x, 0, tail});
+                flame.unlit = true;
+                flame.transform().SetLocalScale({1, 1, 2});
+                plane.jet.push_back(&flame.gameObject());
+              }
+            }
+            plane.speedParticle =
+                &AddEffect(craft, "speedParticle", SpeedLinesMesh(), glm::vec4(1, 1, 1, 0.7f), {});
+            GameObject& trail = scene.CreateObject("Trail", &craft.transform());
+            plane.trailAnim = &trail.AddComponent<engine::Animator>();
+
+            auto& trigger = craft.AddComponent<PlaneTrigger>();
+            trigger.patlamaObje = &AddEffect(craft, "patlamaObje", BurstMesh(), kFlame, {});
+            trigger.dumanObje =
+                &AddEffect(craft, "dumanObje", SmokeMesh(), glm::vec4(0.3f, 0.3f, 0.3f, 0.8f), {});
+            trigger.nosObje =
+                &AddEffect(craft, "nosObje", FlameMesh(), kNitroFlame, {0, 0, 0.6f - look.length / 2 - 0.4f});
+            return craft;
+          }};
+}
+
+}  // namespace
+
+std::vector<engine::ObjectTemplate> AircraftTemplates() {
+  return {
+      Aircraft(
+          {"Hawk", false, 1.6f, 0.22f, 2.2f, 0.5f, 0.0f, {0.9f, 0.3f, 0.2f, 1}, {0.95f, 0.95f, 0.95f, 1}}),
+      Aircraft(
+          {"Kestrel", false, 1.8f, 0.24f, 2.4f, 0.55f, 0.1f, {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.9f, 0.3f, 1}}),
+      Aircraft(
+          {"Falcon", true, 2.0f, 0.22f, 1.9f, 0.7f, 0.4f, {0.3f, 0.35f, 0.4f, 1}, {0.5f, 0.55f, 0.6f, 1}}),
+      Aircraft({"Viper", true, 2.2f, 0.2f, 1.7f, 0.9f, 0.6f, {0.15f, 0.6f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1}}),
+      Aircraft(
+          {"Phantom", true, 2.4f, 0.23f, 1.6f, 1.1f, 0.8f, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.2f, 0.2f, 1}}),
+  };
+}
+
+}  // namespace game::assets

@@ -1,0 +1,242 @@
+#include "assets/meshes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/gtc/constants.hpp>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+
+namespace game::assets {
+namespace {
+
+using engine::Mesh;
+
+// Builds each shape once per set of parameters and keeps it for the life of the program.
+const Mesh& Cached(const std::string& key, const std::function<void(Mesh&)>& build) {
+  static std::map<std::string, Mesh> meshes;
+  auto [it, added] = meshes.try_emplace(key);
+  if (added) {
+    it->second.name = key;
+    build(it->second);
+  }
+  return it->second;
+}
+
+std::string Key(const char* name, std::initializer_list<float> values) {
+  std::string key = name;
+  for (float value : values) key += ":" + std::to_string(value);
+  return key;
+}
+
+// A flat polygon in the xy plane facing -z (towards the camera behind), extruded to thickness.
+void AddPrism(Mesh& mesh, const std::vector<glm::vec2>& outline, float thickness) {
+  const float front = -thickness / 2, back = thickness / 2;
+  const glm::vec3 centreFront(0, 0, front), centreBack(0, 0, back);
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
+    mesh.AddTriangle(centreFront, {b, front}, {a, front});
+    mesh.AddTriangle(centreBack, {a, back}, {b, back});
+    mesh.AddQuad({a, front}, {b, front}, {b, back}, {a, back});
+  }
+}
+
+}  // namespace
+
+const Mesh& RoadSurfaceMesh() {
+  return Cached("road", [](Mesh& m) { m.AddBox({0, -7.05f, 15}, {13, 0.1f, 30}); });
+}
+
+const Mesh& LaneMarksMesh() {
+  return Cached("laneMarks", [](Mesh& m) {
+    for (float x : {-3.0f, 3.0f})
+      for (float z = 1; z < 30; z += 6) m.AddBox({x, -6.99f, z + 1.5f}, {0.15f, 0.02f, 3});
+    for (float x : {-0.12f, 0.12f}) m.AddBox({x, -6.99f, 15}, {0.1f, 0.02f, 30});
+    for (float x : {-6.1f, 6.1f}) m.AddBox({x, -6.99f, 15}, {0.15f, 0.02f, 30});
+  });
+}
+
+const Mesh& VergeMesh() {
+  return Cached("verge", [](Mesh& m) {
+    m.AddBox({-19, -7.3f, 15}, {25, 0.1f, 30});
+    m.AddBox({19, -7.3f, 15}, {25, 0.1f, 30});
+  });
+}
+
+const Mesh& RoadsideBarrierMesh() {
+  return Cached("roadsideBarrier", [](Mesh& m) {
+    for (float x : {-6.9f, 6.9f}) {
+      m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30});
+      for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f});
+    }
+  });
+}
+
+const Mesh& LampPostMesh() {
+  return Cached("lampPost", [](Mesh& m) {
+    for (float side : {-1.0f, 1.0f}) {
+      m.AddBox({7.6f * side, -3.5f, 10}, {0.25f, 7, 0.25f});
+      m.AddBox({6.9f * side, 0, 10}, {1.6f, 0.2f, 0.3f});
+    }
+  });
+}
+
+const Mesh& RoadBlockMesh() {
+  return Cached("roadBlock", [](Mesh& m) {
+    m.AddBox({0, -5.25f, 0}, {2.2f, 3.5f, 1.2f});
+    m.AddBox({0, -3.35f, 0}, {2.6f, 0.3f, 1.4f});
+  });
+}
+
+const Mesh& GantryMesh() {
+  return Cached("gantry", [](Mesh& m) {
+    m.AddBox({-7.4f, -2.5f, 0}, {0.5f, 9, 0.5f});
+    m.AddBox({7.4f, -2.5f, 0}, {0.5f, 9, 0.5f});
+    m.AddBox({0, 1.5f, 0}, {15.3f, 1.4f, 0.6f});
+  });
+}
+
+const Mesh& CarBodyMesh() {
+  return Cached("carBody", [](Mesh& m) { m.AddBox({0, -0.2f, 0}, {1.8f, 0.7f, 4}); });
+}
+
+const Mesh& CarCabinMesh() {
+  return Cached("carCabin", [](Mesh& m) { m.AddBox({0, 0.4f, -0.2f}, {1.6f, 0.6f, 2.1f}); });
+}
+
+const Mesh& WheelsMesh(float length, float width) {
+  return Cached(Key("wheels", {length, width}), [=](Mesh& m) {
+    for (float x : {-width / 2, width / 2})
+      for (float z : {-length * 0.32f, length * 0.32f}) m.AddCylinder({x, -0.45f, z}, 0.32f, 0.25f, 0, 10);
+  });
+}
+
+const Mesh& TruckCabMesh() {
+  return Cached("truckCab", [](Mesh& m) { m.AddBox({0, -0.15f, 3.1f}, {2.3f, 2.1f, 1.7f}); });
+}
+
+const Mesh& TruckBoxMesh() {
+  return Cached("truckBox", [](Mesh& m) { m.AddBox({0, 0.15f, -0.8f}, {2.4f, 2.7f, 6.1f}); });
+}
+
+const Mesh& BusBodyMesh() {
+  return Cached("busBody", [](Mesh& m) { m.AddBox({0, 0.1f, 0}, {2.4f, 2.6f, 9}); });
+}
+
+const Mesh& CoinMesh() {
+  return Cached("coin", [](Mesh& m) { m.AddCylinder({0, 0, 0}, 0.45f, 0.12f, 2, 16); });
+}
+
+const Mesh& StarMesh() {
+  return Cached("star", [](Mesh& m) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < 10; ++i) {
+      const float angle = glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / 5;
+      const float radius = i % 2 == 0 ? 0.55f : 0.23f;
+      outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+    }
+    AddPrism(m, outline, 0.18f);
+  });
+}
+
+const Mesh& HeartMesh() {
+  return Cached("heart", [](Mesh& m) {
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < 24; ++i) {
+      const float t = glm::two_pi<float>() * static_cast<float>(i) / 24;
+      const float x = 16 * std::pow(std::sin(t), 3.0f);
+      const float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+      outline.push_back({x * 0.032f, y * 0.032f});
+    }
+    // The parametric outline runs clockwise; prisms expect counter-clockwise.
+    std::reverse(outline.begin(), outline.end());
+    AddPrism(m, outline, 0.2f);
+  });
+}
+
+const Mesh& CanisterMesh() {
+  return Cached("canister", [](Mesh& m) {
+    m.AddCylinder({0, 0, 0}, 0.3f, 0.8f, 1, 12);
+    m.AddCylinder({0, 0.5f, 0}, 0.1f, 0.2f, 1, 8);
+  });
+}
+
+const Mesh& GateMesh() {
+  return Cached("gate", [](Mesh& m) {
+    m.AddBox({-7.5f, 0, 0}, {0.6f, 8, 0.6f});
+    m.AddBox({7.5f, 0, 0}, {0.6f, 8, 0.6f});
+    m.AddBox({0, 4, 0}, {15.6f, 1.2f, 0.6f});
+  });
+}
+
+const Mesh& FuselageMesh(float length, float radius) {
+  return Cached(Key("fuselage", {length, radius}), [=](Mesh& m) {
+    m.AddCylinder({0, 0, 0}, radius, length, 2, 10);
+    // A pointed nose.
+    const int sides = 10;
+    const glm::vec3 tip(0, 0, length / 2 + radius * 1.6f);
+    for (int i = 0; i < sides; ++i) {
+      const float a0 = glm::two_pi<float>() * static_cast<float>(i) / sides;
+      const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / sides;
+      const glm::vec3 p0(radius * std::sin(a0), radius * std::cos(a0), length / 2);
+      const glm::vec3 p1(radius * std::sin(a1), radius * std::cos(a1), length / 2);
+      m.AddTriangle(tip, p1, p0);
+    }
+  });
+}
+
+const Mesh& WingsMesh(float span, float chord, float sweep) {
+  return Cached(Key("wings", {span, chord, sweep}), [=](Mesh& m) {
+    for (float side : {-1.0f, 1.0f}) {
+      const float root = 0.15f * side, tip = span / 2 * side;
+      m.AddBox({(root + tip) / 2, 0, -sweep / 2}, {std::abs(tip - root), 0.06f, chord});
+    }
+  });
+}
+
+const Mesh& TailMesh() {
+  return Cached("tail", [](Mesh& m) {
+    m.AddBox({0, 0.3f, -0.9f}, {0.06f, 0.55f, 0.45f});
+    m.AddBox({0, 0.05f, -0.95f}, {0.9f, 0.05f, 0.35f});
+  });
+}
+
+const Mesh& PropellerMesh() {
+  return Cached("propeller", [](Mesh& m) {
+    m.AddBox({0, 0, 0}, {0.9f, 0.08f, 0.03f});
+    m.AddBox({0, 0, 0}, {0.08f, 0.9f, 0.03f});
+  });
+}
+
+const Mesh& FlameMesh() {
+  return Cached("flame", [](Mesh& m) { m.AddCylinder({0, 0, -0.5f}, 0.12f, 1, 2, 8); });
+}
+
+const Mesh& SpeedLinesMesh() {
+  return Cached("speedLines", [](Mesh& m) {
+    for (int i = 0; i < 12; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / 12;
+      m.AddBox({2.2f * std::cos(angle), 1.4f * std::sin(angle) + 0.6f, 4 + static_cast<float>(i % 3)},
+               {0.03f, 0.03f, 2.5f});
+    }
+  });
+}
+
+const Mesh& BurstMesh() {
+  return Cached("burst", [](Mesh& m) {
+    for (int i = 0; i < 3; ++i) m.AddBox({0, 0, 0}, glm::vec3(2.2f - 0.5f * static_cast<float>(i)));
+  });
+}
+
+const Mesh& SmokeMesh() {
+  return Cached("smoke", [](Mesh& m) {
+    for (int i = 0; i < 4; ++i)
+      m.AddBox(
+          {0.1f * static_cast<float>(i), 0.15f * static_cast<float>(i), -0.4f * static_cast<float>(i) - 0.6f},
+          glm::vec3(0.3f + 0.1f * static_cast<float>(i)));
+  });
+}
+
+}  // namespace game::assets

@@ -1,0 +1,45 @@
+// The procedural shapes both scenes are drawn with, each built once on first use and shared.
+#pragma once
+
+#include "platform/render/mesh.h"
+
+namespace game::assets {
+
+// The road: a 30-long tile of four lanes with marks, verges and a barrier on each side.
+const engine::Mesh& RoadSurfaceMesh();
+const engine::Mesh& LaneMarksMesh();
+const engine::Mesh& VergeMesh();
+const engine::Mesh& RoadsideBarrierMesh();
+const engine::Mesh& LampPostMesh();
+// Obstacles a careful pilot flies around or over.
+const engine::Mesh& RoadBlockMesh();
+const engine::Mesh& GantryMesh();
+
+// Traffic.
+const engine::Mesh& CarBodyMesh();
+const engine::Mesh& CarCabinMesh();
+const engine::Mesh& WheelsMesh(float length, float width);
+const engine::Mesh& TruckCabMesh();
+const engine::Mesh& TruckBoxMesh();
+const engine::Mesh& BusBodyMesh();
+
+// Pickups.
+const engine::Mesh& CoinMesh();
+const engine::Mesh& StarMesh();
+const engine::Mesh& HeartMesh();
+const engine::Mesh& CanisterMesh();
+
+// Career gates across the road.
+const engine::Mesh& GateMesh();
+
+// Aircraft parts.
+const engine::Mesh& FuselageMesh(float length, float radius);
+const engine::Mesh& WingsMesh(float span, float chord, float sweep);
+const engine::Mesh& TailMesh();
+const engine::Mesh& PropellerMesh();
+const engine::Mesh& FlameMesh();
+const engine::Mesh& SpeedLinesMesh();
+const engine::Mesh& BurstMesh();
+const engine::Mesh& SmokeMesh();
+
+}  // namespace game::assets

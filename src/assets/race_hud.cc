@@ -1,0 +1,186 @@
+#include "assets/race_hud.h"
+
+#include "assets/ui_builder.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/virtual_joystick.h"
+#include "run/control_canvas.h"
+#include "run/game_canvas.h"
+#include "run/joystick_controller.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::Label;
+using engine::Transform;
+using Align = engine::Label::HorizontalAlignment;
+
+constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kTopRight{1, 0}, kCenter{0.5f, 0.5f};
+constexpr glm::vec2 kBottomLeft{0, 1}, kBottomRight{1, 1}, kLeftMiddle{0, 0.5f};
+
+GameObject& Hidden(GameObject& object) {
+  object.SetActive(false);
+  return object;
+}
+
+// A rounded badge holding a caption and a number, hidden until its streak or popup shows it.
+GameObject& Badge(std::string name, Transform& parent, const Place& place, std::string_view caption,
+                  glm::vec4 color) {
+  engine::Image& panel = MakeImage(std::move(name), parent, place, color, "rounded");
+  MakeLabel("Caption", panel.transform(), {{0.5f, 0}, {0, 8}, {place.size.x, 34}, {0.5f, 0}}, caption, 28);
+  return panel.gameObject();
+}
+
+void BuildTopBar(GameCanvas& hub, Transform& hud) {
+  // Score and coins, top left.
+  engine::Image& scorePanel =
+      MakeImage("ScorePanel", hud, {kTopLeft, {30, 24}, {420, 170}}, colors::kPanel, "rounded");
+  MakeLabel("ScoreCaption", scorePanel.transform(), {kTopLeft, {24, 14}, {200, 36}}, "SCORE", 28,
+            colors::kAccent, Align::Left);
+  hub.scoreText = &MakeLabel("scoreText", scorePanel.transform(), {kTopLeft, {24, 48}, {380, 64}}, "0", 60,
+                             colors::kWhite, Align::Left);
+  MakeImage("CoinIcon", scorePanel.transform(), {kTopLeft, {24, 118}, {38, 38}}, {1, 0.8f, 0.1f, 1},
+            "circle");
+  hub.goldText = &MakeLabel("goldText", scorePanel.transform(), {kTopLeft, {74, 114}, {200, 46}}, "0", 40,
+                            colors::kWhite, Align::Left);
+
+  // Speed and distance, top centre.
+  engine::Image& speedPanel =
+      MakeImage("SpeedPanel", hud, {kTopCenter, {0, 24}, {420, 190}}, colors::kPanel, "rounded");
+  hub.hizText = &MakeLabel("hizText", speedPanel.transform(), {kTopCenter, {-30, 14}, {260, 90}}, "0", 84);
+  MakeLabel("SpeedUnit", speedPanel.transform(), {kTopCenter, {130, 52}, {110, 40}}, "km/h", 30,
+            colors::kAccent);
+  hub.hizSlider = &MakeSlider("hizSlider", speedPanel.transform(), {kTopCenter, {0, 112}, {360, 18}}, 0.7f,
+                              1.9f, 0.7f, colors::kAccent, false);
+  hub.distanceText = &MakeLabel("distanceText", speedPanel.transform(), {kTopCenter, {-20, 136}, {200, 46}},
+                                "0", 40, colors::kWhite, Align::Right);
+  MakeLabel("DistanceUnit", speedPanel.transform(), {kTopCenter, {50, 140}, {80, 40}}, "km", 30,
+            colors::kAccent, Align::Left);
+
+  // Health, the pause and the camera buttons, top right.
+  engine::Image& healthPanel =
+      MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, 90}, {1, 0}}, colors::kPanel, "rounded");
+  MakeImage("HeartIcon", healthPanel.transform(), {kLeftMiddle, {20, 0}, {52, 52}, {0, 0.5f}},
+            colors::kDanger, "heart");
+  hub.healthSlider =
+      &MakeSlider("healthSlider", healthPanel.transform(), {kLeftMiddle, {90, 0}, {180, 26}, {0, 0.5f}}, 0, 3,
+                  2, colors::kDanger, false);
+  MakeButton("PauseMenu", hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II", [&hub] { hub.PauseMenu(); });
+  MakeButton("ChangeCamera", hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, "CAM",
+             [&hub] { hub.ChangeCamera(); });
+  hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-720, -60}, {40, 300}, {1, 1}}, 0, 5, 5,
+                              {0.3f, 0.65f, 1, 1}, false);
+}
+
+void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
+  GameObject& highSpeed =
+      Hidden(Badge("highSpeedContainer", hud, {kLeftMiddle, {30, -120}, {300, 120}, {0, 0.5f}}, "HIGH SPEED",
+                   {0.85f, 0.35f, 0.1f, 0.85f}));
+  hub.highSpeedContainer = &highSpeed;
+  hub.highSpeedText =
+      &MakeLabel("highSpeedText", highSpeed.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
+  GameObject& opposite =
+      Hidden(Badge("tersSeritContainer", hud, {kLeftMiddle, {30, 20}, {300, 120}, {0, 0.5f}}, "OPPOSITE LANE",
+                   {0.6f, 0.15f, 0.6f, 0.85f}));
+  hub.tersSeritContainer = &opposite;
+  hub.tersSeritText =
+      &MakeLabel("tersSeritText", opposite.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
+
+  GameObject& combo = Hidden(MakePanel("comboContainer", hud, {kCenter, {0, -250}, {300, 150}}));
+  hub.comboContainer = &combo;
+  hub.comboText =
+      &MakeLabel("comboText", combo.transform(), {kTopCenter, {0, 0}, {300, 100}}, "x2", 96, colors::kAccent);
+  hub.comboSlider = &MakeSlider("comboSlider", combo.transform(), {kTopCenter, {0, 110}, {260, 16}}, 0, 3, 3,
+                                colors::kAccent, false);
+
+  GameObject& scorePopup = Hidden(MakePanel("scoreComboObj", hud, {kCenter, {0, -120}, {300, 90}}));
+  hub.scoreComboObj = &scorePopup;
+  hub.scoreCombo = &MakeLabel("scoreCombo", scorePopup.transform(), FillParent(), "+100", 72, colors::kGood);
+  GameObject& timePopup = Hidden(MakePanel("timeComboObj", hud, {kCenter, {0, -40}, {300, 90}}));
+  hub.timeComboObj = &timePopup;
+  hub.timeCombo = &MakeLabel("timeCombo", timePopup.transform(), FillParent(), "+0.1", 72, colors::kGood);
+  GameObject& checkPopup = Hidden(MakePanel("checkTimeObj", hud, {kCenter, {0, -160}, {400, 110}}));
+  hub.checkTimeObj = &checkPopup;
+  hub.checkTime = &MakeLabel("checkTime", checkPopup.transform(), FillParent(), "+0s", 88, colors::kGood);
+}
+
+void BuildCareerHud(GameCanvas& hub, Transform& hud) {
+  engine::Image& career =
+      MakeImage("levelCanvas", hud, {kTopCenter, {0, 230}, {620, 130}}, colors::kPanel, "rounded");
+  Hidden(career.gameObject());
+  hub.levelCanvas = &career.gameObject();
+  hub.kalanTimeText = &MakeLabel("kalanTimeText", career.transform(), {kTopLeft, {20, 10}, {200, 70}}, "0",
+                                 64, colors::kWhite, Align::Left);
+  hub.kalanYolText =
+      &MakeLabel("kalanYolText", career.transform(), {kTopCenter, {0, 18}, {200, 56}}, "0km", 44);
+  MakeImage("StarIcon", career.transform(), {kTopRight, {-150, 22}, {46, 46}, {1, 0}}, colors::kAccent,
+            "star");
+  hub.kalanStarText =
+      &MakeLabel("kalanStarText", career.transform(), {kTopRight, {-20, 18}, {120, 56}, {1, 0}}, "0/0", 44,
+                 colors::kWhite, Align::Right);
+  hub.yolSlider = &MakeSlider("yolSlider", career.transform(), {kTopCenter, {0, 96}, {580, 18}}, 0, 100, 0,
+                              colors::kGood, false);
+}
+
+// A full-screen message shown when the run ends one way or another.
+GameObject& Outcome(std::string name, Transform& hud, std::string_view title, glm::vec4 tint) {
+  engine::Image& shade = MakeImage(std::move(name), hud, FillParent(), tint);
+  MakeLabel("Title", shade.transform(), {kCenter, {0, -60}, {1400, 160}}, title, 120);
+  return Hidden(shade.gameObject());
+}
+
+void BuildOutcomes(GameCanvas& hub, Transform& hud) {
+  hub.crack = &Outcome("crack", hud, "CRASHED!", {0.5f, 0.05f, 0.05f, 0.45f});
+  hub.timeIsUp = &Outcome("timeIsUp", hud, "TIME IS UP", {0.1f, 0.1f, 0.3f, 0.45f});
+  hub.unFinishStar = &Outcome("unFinishStar", hud, "NOT ENOUGH STARS", {0.3f, 0.2f, 0.05f, 0.45f});
+  hub.UnFinishText = &MakeLabel("UnFinishText", hub.unFinishStar->transform(), {kCenter, {0, 70}, {1000, 90}},
+                                "Collect 0", 64, colors::kAccent);
+}
+
+void BuildPauseOverlay(GameCanvas& hub) {
+  engine::Canvas& canvas = MakeCanvas("pauseMenu", 20);
+  hub.pauseMenu = &Hidden(canvas.gameObject());
+  Transform& root = canvas.transform();
+  engine::Image& shade = MakeImage("Shade", root, FillParent(), colors::kShade);
+  shade.raycastBlocker = true;
+  MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, "PAUSED", 110);
+  const glm::vec2 size{520, 120};
+  MakeButton("Resume", root, {kCenter, {0, -80}, size}, "RESUME", [&hub] { hub.Resume(); });
+  MakeButton("Restart", root, {kCenter, {0, 70}, size}, "RESTART", [&hub] { hub.Restart(); });
+  MakeButton("Home", root, {kCenter, {0, 220}, size}, "GARAGE", [&hub] { hub.Home(); });
+}
+
+}  // namespace
+
+void BuildRaceHud(GameCanvas& hub) {
+  Transform& hud = hub.transform();
+  BuildTopBar(hub, hud);
+  BuildStreaksAndCombo(hub, hud);
+  BuildCareerHud(hub, hud);
+  BuildOutcomes(hub, hud);
+  BuildPauseOverlay(hub);
+}
+
+void BuildControlOverlay(GameCanvas& hub) {
+  engine::Canvas& canvas = MakeCanvas("controlCanvas", 10);
+  GameObject& overlay = canvas.gameObject();
+  hub.controlCanvas = &overlay;
+  auto& nitro = overlay.AddComponent<ControlCanvas>();
+  auto& copier = overlay.AddComponent<JoystickController>();
+  Transform& root = overlay.transform();
+  copier.moveJoystick = &MakeJoystick("moveJoystick", root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
+  copier.throttleSlider = &MakeSlider("throttleSlider", root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}},
+                                      0, 1, 0, colors::kAccent, true);
+  engine::Button& nos = MakeButton("NosDown", root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}}, "NITRO",
+                                   {}, {0.2f, 0.5f, 0.95f, 0.9f});
+  nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
+  nos.onPress = [&nitro] { nitro.NosDown(); };
+  nos.onRelease = [&nitro] { nitro.NosUp(); };
+}
+
+}  // namespace game::assets

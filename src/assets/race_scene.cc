@@ -1,0 +1,91 @@
+#include "assets/race_scene.h"
+
+#include "assets/aircraft.h"
+#include "assets/race_hud.h"
+#include "assets/race_layers.h"
+#include "assets/road_content.h"
+#include "assets/sound_object.h"
+#include "assets/visuals.h"
+#include "platform/core/scene.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "run/enemy_object_pooler.h"
+#include "run/follow_camera.h"
+#include "run/game_canvas.h"
+#include "run/limit.h"
+#include "run/object_pooler.h"
+#include "run/tile_manager.h"
+#include "run/tile_object_pooler.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+
+engine::Camera& MakeCamera(const char* name, glm::vec3 position, glm::vec3 eulerDegrees, float fieldOfView) {
+  GameObject& object = engine::Scene::Get().CreateObject(name);
+  object.transform().SetLocalPosition(position);
+  object.transform().SetLocalEulerAngles(eulerDegrees);
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.fieldOfView = fieldOfView;
+  camera.nearClip = 0.05f;
+  return camera;
+}
+
+struct Road {
+  GameObject* mover;
+  GameObject* consumables;
+  GameObject* zeroP;
+};
+
+Road BuildRoad() {
+  engine::Scene& scene = engine::Scene::Get();
+  GameObject& mover = scene.CreateObject("tileManager");
+  mover.AddComponent<TileManager>().cars = AircraftTemplates();
+  GameObject& tiles = scene.CreateObject("Tiles", &mover.transform());
+  tiles.AddComponent<TileObjectPooler>().tiles = RoadTileTemplates();
+  GameObject& consumables = scene.CreateObject("Consumables", &mover.transform());
+  scene.CreateObject("EnemiesParent", &mover.transform());
+  GameObject& zeroP = scene.CreateObject("zeroP", &mover.transform());
+
+  auto& pickups = scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
+  pickups.Consumables = &consumables;
+  pickups.itemsToPool = PickupPoolItems();
+  scene.CreateObject("EnemyObjectPooler").AddComponent<EnemyObjectPooler>().enemies = VehicleTemplates();
+
+  // Far enough behind the craft that a wreck riding a truck is let go (at -12) before the truck goes.
+  GameObject& limit = scene.CreateObject("Limit");
+  limit.SetLayer(kRecyclerLayer);
+  limit.transform().SetLocalPosition({0, -3, -40});
+  AddVolume(limit, {0, 0, 0}, {60, 40, 6});
+  limit.AddComponent<Limit>();
+  return {&mover, &consumables, &zeroP};
+}
+
+}  // namespace
+
+void BuildRaceScene() {
+  ConfigureRaceLayers(engine::PhysicsWorld::Get().layers());
+  BuildSoundObject();
+
+  engine::Camera& chase = MakeCamera("CarCamera", {0, -2.05f, -1}, {8, 0, 0}, 68);
+  chase.gameObject().AddComponent<FollowCamera>();
+  MakeCamera("Main Camera", {0, 9, -13}, {32, 0, 0}, 60);
+  engine::Camera& finish = MakeCamera("finishCam", {6, -1.5f, 14}, {12, 205, 0}, 55);
+  finish.depth = 1;
+
+  const Road road = BuildRoad();
+
+  engine::Canvas& hud = engine::Scene::Get().CreateObject("GameCanvas").AddComponent<engine::Canvas>();
+  auto& hub = hud.gameObject().AddComponent<GameCanvas>();
+  hub.zeroP = &road.zeroP->transform();
+  hub.tileManager = road.mover;
+  hub.checkPointLine = CheckPointGateTemplate();
+  hub.finishLine = FinishGateTemplate();
+  hub.finishCam = &finish;
+  BuildRaceHud(hub);
+  BuildControlOverlay(hub);
+}
+
+}  // namespace game::assets

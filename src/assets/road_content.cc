@@ -1,0 +1,212 @@
+#include "assets/road_content.h"
+
+#include <string>
+
+#include "assets/meshes.h"
+#include "assets/race_layers.h"
+#include "assets/visuals.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "run/vehicle.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::ObjectTemplate;
+using engine::Transform;
+
+constexpr glm::vec4 kAsphalt{0.2f, 0.21f, 0.24f, 1};
+constexpr glm::vec4 kPaint{0.95f, 0.95f, 0.9f, 1};
+constexpr glm::vec4 kSteel{0.62f, 0.65f, 0.7f, 1};
+constexpr glm::vec4 kHazard{0.95f, 0.45f, 0.1f, 1};
+
+GameObject& Root(std::string name, Transform* parent) {
+  return engine::Scene::Get().CreateObject(std::move(name), parent);
+}
+
+// An obstacle the craft crashes into: a child tagged "Engel" with its volume matching its shape. A
+// wreck rides its obstacle until it is 12 behind the craft's line, and the tile is recycled once its
+// start is 26 behind, so obstacles stand no further than 12 into their tile or the tile would take
+// the wreck away with it.
+void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, glm::vec3 position,
+                 glm::vec3 center, glm::vec3 size) {
+  GameObject& obstacle = AddZone(tile, std::move(name), "Engel", kObstacleLayer, center, size);
+  obstacle.transform().SetLocalPosition(position);
+  AddVisual(obstacle, "Model", mesh, kHazard);
+}
+
+enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };
+
+ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
+  return {name, "Untagged", [=](Transform* parent) -> GameObject& {
+            GameObject& tile = Root(name, parent);
+            AddVisual(tile, "Road", RoadSurfaceMesh(), kAsphalt);
+            AddVisual(tile, "Marks", LaneMarksMesh(), kPaint);
+            AddVisual(tile, "Verge", VergeMesh(), verge);
+            AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
+            AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
+            const glm::vec3 blockVolume{2.2f, 3.8f, 1.2f}, blockCenter{0, -5.1f, 0};
+            switch (kind) {
+              case TileKind::Plain:
+                break;
+              case TileKind::BlockLeft:
+                AddObstacle(tile, "Block", RoadBlockMesh(), {-1.5f, 0, 10}, blockCenter, blockVolume);
+                break;
+              case TileKind::BlockRight:
+                AddObstacle(tile, "Block", RoadBlockMesh(), {4.5f, 0, 8}, blockCenter, blockVolume);
+                break;
+              case TileKind::BlockPair:
+                AddObstacle(tile, "BlockLeft", RoadBlockMesh(), {-4.5f, 0, 4}, blockCenter, blockVolume);
+                AddObstacle(tile, "BlockRight", RoadBlockMesh(), {1.5f, 0, 11}, blockCenter, blockVolume);
+                break;
+              case TileKind::Gantry:
+                // Only the beam counts: the posts stand beyond the lanes the craft can reach low.
+                AddObstacle(tile, "Gantry", GantryMesh(), {0, 0, 8}, {0, 1.5f, 0}, {15.3f, 1.4f, 0.6f});
+                break;
+            }
+            return tile;
+          }};
+}
+
+// A pickup: a tagged trigger volume at its own object, with a model.
+ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color) {
+  return {tag, tag, [=, &mesh](Transform* parent) -> GameObject& {
+            GameObject& pickup = Root(tag, parent);
+            pickup.SetTag(tag);
+            pickup.SetLayer(kPickupLayer);
+            AddVolume(pickup, {0, 0, 0}, {1, 1, 1});
+            AddVisual(pickup, "Model", mesh, color);
+            return pickup;
+          }};
+}
+
+struct VehicleShape {
+  std::string name;
+  float speedConstant;
+  glm::vec3 size;  // the body's volume
+  glm::vec4 color;
+  enum Kind { Car, Truck, Bus } kind;
+};
+
+void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
+  constexpr glm::vec4 kGlass{0.15f, 0.2f, 0.28f, 1}, kTyre{0.08f, 0.08f, 0.08f, 1};
+  switch (shape.kind) {
+    case VehicleShape::Car:
+      AddVisual(vehicle, "Body", CarBodyMesh(), shape.color);
+      AddVisual(vehicle, "Cabin", CarCabinMesh(), kGlass);
+      AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
+      break;
+    case VehicleShape::Truck:
+      AddVisual(vehicle, "Cab", TruckCabMesh(), shape.color);
+      AddVisual(vehicle, "Box", TruckBoxMesh(), glm::vec4(0.85f, 0.85f, 0.82f, 1));
+      AddVisual(vehicle, "Wheels", WheelsMesh(8, 2.3f), kTyre);
+      break;
+    case VehicleShape::Bus:
+      AddVisual(vehicle, "Body", BusBodyMesh(), shape.color);
+      AddVisual(vehicle, "Wheels", WheelsMesh(9, 2.3f), kTyre);
+      break;
+  }
+}
+
+ObjectTemplate Vehicle(VehicleShape shape) {
+  return {shape.name, "Enemy", [shape](Transform* parent) -> GameObject& {
+            GameObject& vehicle = Root(shape.name, parent);
+            vehicle.SetTag("Enemy");
+            vehicle.SetLayer(kVehicleBodyLayer);
+            vehicle.AddComponent<engine::Rigidbody>();
+            // Bodies stand on the road (0.8 below the spawn height) and reach up from it.
+            const float bodyCenterY = shape.size.y / 2 - 0.8f;
+            AddVolume(vehicle, {0, bodyCenterY, 0}, shape.size);
+            vehicle.AddComponent<game::Vehicle>().speedConstant = shape.speedConstant;
+            AddVehicleModel(vehicle, shape);
+
+            // A follower coming up from behind enters this zone and takes the vehicle's speed.
+            const float half = shape.size.z / 2;
+            AddZone(vehicle, "Takip", "Takip", kFollowZoneLayer, {0, bodyCenterY, -half - 3},
+                    {shape.size.x * 0.9f, shape.size.y, 6});
+            // Passing close beside or just over the vehicle is a near miss.
+            const float top = shape.size.y - 0.8f;
+            const float nearMissTop = 2.7f;  // up to y -3.5 in the world
+            const float sideHeight = nearMissTop + 0.8f;
+            for (float side : {-1.0f, 1.0f})
+              AddZone(vehicle, side < 0 ? "MakasLeft" : "MakasRight", "Makas", kNearMissLayer,
+                      {side * (shape.size.x / 2 + 0.9f), nearMissTop - sideHeight / 2, 0},
+                      {1.8f, sideHeight, shape.size.z});
+            if (top < nearMissTop)
+              AddZone(vehicle, "MakasTop", "Makas", kNearMissLayer, {0, (top + nearMissTop) / 2 + 0.3f, 0},
+                      {shape.size.x, nearMissTop - top - 0.6f, shape.size.z});
+            return vehicle;
+          }};
+}
+
+ObjectTemplate Gate(std::string name, std::string tag, glm::vec4 color) {
+  return {name, tag, [=](Transform* parent) -> GameObject& {
+            GameObject& gate = Root(name, parent);
+            gate.SetTag(tag);
+            gate.SetLayer(kGateLayer);
+            // Across the whole road and every height the craft can reach.
+            AddVolume(gate, {0, 6, 0}, {26, 26, 1});
+            AddVisual(gate, "Arch", GateMesh(), color, {0, 3.2f, 0});
+            return gate;
+          }};
+}
+
+}  // namespace
+
+std::vector<ObjectTemplate> RoadTileTemplates() {
+  constexpr glm::vec4 kGrass{0.3f, 0.55f, 0.25f, 1}, kDryGrass{0.55f, 0.55f, 0.3f, 1},
+      kSand{0.8f, 0.7f, 0.5f, 1};
+  return {
+      Tile("TilePlainA", TileKind::Plain, kGrass),
+      Tile("TilePlainB", TileKind::Plain, kDryGrass),
+      Tile("TilePlainC", TileKind::Plain, kGrass),
+      Tile("TilePlainD", TileKind::Plain, kSand),
+      Tile("TilePlainE", TileKind::Plain, kGrass),
+      Tile("TilePlainF", TileKind::Plain, kDryGrass),
+      Tile("TileBlockLeft", TileKind::BlockLeft, kGrass),
+      Tile("TileBlockRight", TileKind::BlockRight, kSand),
+      Tile("TileBlockPair", TileKind::BlockPair, kDryGrass),
+      Tile("TileGantry", TileKind::Gantry, kGrass),
+  };
+}
+
+std::vector<ObjectPoolItem> PickupPoolItems() {
+  return {
+      {Pickup("Gold", CoinMesh(), {1, 0.8f, 0.1f, 1}), 20, true},
+      {Pickup("Star", StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
+      {Pickup("Kalp", HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
+      {Pickup("Nos", CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},
+  };
+}
+
+std::vector<ObjectTemplate> VehicleTemplates() {
+  const glm::vec3 car{1.8f, 1.5f, 4}, truck{2.4f, 3, 8}, bus{2.4f, 2.9f, 9};
+  std::vector<VehicleShape> shapes = {
+      {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
+      {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},
+      {"CarWhite", 7, car, {0.92f, 0.92f, 0.92f, 1}, VehicleShape::Car},
+      {"CarBlack", 10, car, {0.12f, 0.12f, 0.14f, 1}, VehicleShape::Car},
+      {"CarYellow", 6, car, {0.95f, 0.8f, 0.1f, 1}, VehicleShape::Car},
+      {"CarGreen", 8, car, {0.2f, 0.6f, 0.3f, 1}, VehicleShape::Car},
+      {"CarSilver", 7, car, {0.7f, 0.72f, 0.75f, 1}, VehicleShape::Car},
+      {"CarOrange", 9, car, {0.95f, 0.5f, 0.15f, 1}, VehicleShape::Car},
+      {"TruckRed", 2, truck, {0.7f, 0.12f, 0.1f, 1}, VehicleShape::Truck},
+      {"TruckBlue", 3, truck, {0.15f, 0.25f, 0.6f, 1}, VehicleShape::Truck},
+      {"BusYellow", 3, bus, {0.95f, 0.75f, 0.1f, 1}, VehicleShape::Bus},
+      {"BusWhite", 4, bus, {0.9f, 0.9f, 0.88f, 1}, VehicleShape::Bus},
+  };
+  std::vector<ObjectTemplate> templates;
+  for (const VehicleShape& shape : shapes) templates.push_back(Vehicle(shape));
+  return templates;
+}
+
+ObjectTemplate CheckPointGateTemplate() {
+  return Gate("CheckPointLine", "CheckPoint", {0.2f, 0.85f, 0.35f, 1});
+}
+
+ObjectTemplate FinishGateTemplate() {
+  return Gate("FinishLine", "Finish", {0.95f, 0.95f, 0.95f, 1});
+}
+
+}  // namespace game::assets

@@ -1,0 +1,98 @@
+#include "assets/scene_state.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "run/game_canvas.h"
+#include "run/object_pooler.h"
+#include "run/plane_controller.h"
+#include "run/plane_trigger.h"
+#include "run/tile_manager.h"
+#include "services/ses_obje.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+json Vector(glm::vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
+
+json RunState(const GameCanvas& run) {
+  return {
+      {"mod", run.mod},
+      {"isPaused", run.isPaused},
+      {"hiz", run.hiz},
+      {"distance", run.distance},
+      {"score", run.score},
+      {"zorluk", run.zorluk},
+      {"scoreToNext", run.scoreToNext},
+      {"health", run.health},
+      {"gold", run.gold},
+      {"combo", run.combo},
+      {"isCombo", run.isCombo},
+      {"comboTime", run.comboTime},
+      {"isNos", run.isNos},
+      {"nosTime", run.nosTime},
+      {"yuksekHiz", run.yuksekHiz},
+      {"hsTimer", run.hsTimer},
+      {"highSpeedTimer", run.highSpeedTimer},
+      {"tersSerit", run.tersSerit},
+      {"tsTimer", run.tsTimer},
+      {"tersSeritTimer", run.tersSeritTimer},
+      {"isHasTers", run.isHasTers},
+      {"isGorevTime", run.isGorevTime},
+      {"kalanTime", run.kalanTime},
+      {"kalanYol", run.kalanYol},
+      {"gorevStar", run.gorevStar},
+      {"toplananStar", run.toplananStar},
+      {"oynananLevel", run.oynananLevel},
+  };
+}
+
+json CraftState(const PlaneController& craft) {
+  return {
+      {"speed", craft.speed},
+      {"throttle", craft.throttle},
+      {"topSpeed", craft.topSpeed},
+      {"flyAxis", json::array({craft.flyAxis.x, craft.flyAxis.y})},
+      {"position", Vector(craft.transform().position())},
+      {"isFinal", craft.isFinal},
+      {"isCrash", craft.isCrash},
+      {"isTimeUp", craft.isTimeUp},
+      {"isFinish", craft.isFinish},
+      {"isUnFinish", craft.isUnFinish},
+      {"isZeroSpeed", craft.isZeroSpeed},
+  };
+}
+
+int ActiveCount(const std::vector<engine::GameObject*>& objects) {
+  int active = 0;
+  for (const engine::GameObject* object : objects) active += object->activeInHierarchy() ? 1 : 0;
+  return active;
+}
+
+}  // namespace
+
+json DescribeSceneState() {
+  json state = {{"scene", engine::Scene::Get().activeSceneName()}};
+  if (const GameCanvas* run = GameCanvas::Instance) state["run"] = RunState(*run);
+  if (const PlaneController* craft = PlaneController::Instance) state["craft"] = CraftState(*craft);
+  if (const PlaneTrigger* trigger = PlaneTrigger::Instance) state["run"]["makasCount"] = trigger->makasCount;
+  if (const TileManager* road = TileManager::Instance) {
+    state["enemyCount"] = road->enemyCount;
+    state["activeTiles"] = road->activeTiles.size();
+    state["yarisanCar"] = road->yarisanCar;
+  }
+  if (const ObjectPooler* pickups = ObjectPooler::Instance)
+    state["activePickups"] = ActiveCount(pickups->pooledObjects);
+  return state;
+}
+
+uint64_t SharedCueSourceId() {
+  const SesObje* ses = SesObje::Instance;
+  return ses && ses->myAudio ? ses->myAudio->id() : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "assets/ui_builder.h"
+
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/virtual_joystick.h"
+
+namespace game::assets {
+namespace {
+
+engine::GameObject& MakePlaced(std::string name, engine::Transform& parent, const Place& place) {
+  engine::GameObject& object = engine::Scene::Get().CreateObject(std::move(name), &parent);
+  auto& rect = object.AddComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = place.anchor;
+  rect.pivot = place.pivot.x < 0 ? place.anchor : place.pivot;
+  rect.anchoredPosition = place.position;
+  rect.sizeDelta = place.size;
+  if (place.size == glm::vec2(0, 0)) {  // stretched over the parent
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+  }
+  return object;
+}
+
+}  // namespace
+
+Place FillParent() {
+  return {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+}
+
+engine::Canvas& MakeCanvas(std::string name, int sortOrder) {
+  auto& canvas = engine::Scene::Get().CreateObject(std::move(name)).AddComponent<engine::Canvas>();
+  canvas.sortOrder = sortOrder;
+  return canvas;
+}
+
+engine::GameObject& MakePanel(std::string name, engine::Transform& parent, const Place& place) {
+  return MakePlaced(std::move(name), parent, place);
+}
+
+engine::Image& MakeImage(std::string name, engine::Transform& parent, const Place& place, glm::vec4 color,
+                         std::string sprite) {
+  auto& image = MakePanel(std::move(name), parent, place).AddComponent<engine::Image>();
+  image.color = color;
+  image.sprite = std::move(sprite);
+  return image;
+}
+
+engine::Label& MakeLabel(std::string name, engine::Transform& parent, const Place& place,
+                         std::string_view text, float fontSize, glm::vec4 color,
+                         engine::Label::HorizontalAlignment alignment) {
+  auto& label = MakePlaced(std::move(name), parent, place).AddComponent<engine::Label>();
+  label.SetText(text);
+  label.fontSize = fontSize;
+  label.color = color;
+  label.horizontalAlignment = alignment;
+  return label;
+}
+
+engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Place& place, float minValue,
+                           float maxValue, float value, glm::vec4 fillColor, bool interactable) {
+  engine::GameObject& object = MakePlaced(std::move(name), parent, place);
+  object.AddComponent<engine::Image>().color = colors::kTrack;
+  auto& slider = object.AddComponent<engine::Slider>();
+  const bool vertical = place.size.y > place.size.x;
+  slider.direction = vertical ? engine::FillDirection::BottomToTop : engine::FillDirection::LeftToRight;
+  engine::Image& fill = MakeImage("Fill", object.transform(), FillParent(), fillColor);
+  fill.fillDirection = slider.direction;
+  slider.fill = &fill;
+  slider.SetRange(minValue, maxValue);
+  slider.SetValue(value);
+  slider.SetInteractable(interactable);
+  return slider;
+}
+
+engine::Button& MakeButton(std::string name, engine::Transform& parent, const Place& place,
+                           std::string_view caption, std::function<void()> clicked, glm::vec4 color) {
+  engine::GameObject& object = MakePlaced(std::move(name), parent, place);
+  object.AddComponent<engine::Image>().color = color;
+  auto& button = object.AddComponent<engine::Button>();
+  button.onClick = std::move(clicked);
+  if (!caption.empty()) MakeLabel("Text", object.transform(), FillParent(), caption, place.size.y * 0.45f);
+  return button;
+}
+
+engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place) {
+  engine::GameObject& object = MakePlaced(std::move(name), parent, place);
+  auto& base = object.AddComponent<engine::Image>();
+  base.color = colors::kTrack;
+  base.sprite = "circle";
+  auto& joystick = object.AddComponent<engine::VirtualJoystick>();
+  engine::Image& knob = MakeImage("Handle", object.transform(), {{0.5f, 0.5f}, {0, 0}, place.size * 0.4f},
+                                  glm::vec4(1, 1, 1, 0.85f), "circle");
+  joystick.handle = knob.gameObject().GetComponent<engine::RectTransform>();
+  return joystick;
+}
+
+}  // namespace game::assets

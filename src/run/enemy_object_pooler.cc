@@ -1,0 +1,22 @@
+#include "run/enemy_object_pooler.h"
+
+#include <cassert>
+
+#include "platform/core/scene.h"
+#include "run/pool_copies.h"
+
+namespace game {
+
+void EnemyObjectPooler::OnCreate() {
+  TakeInstance();
+  enemiesParent = engine::Find("EnemiesParent");
+  assert(enemiesParent && "the race scene needs an active object named EnemiesParent on the road");
+  for (const engine::ObjectTemplate& enemy : enemies)
+    enemyPooledObjects.push_back(&MakePooledCopy(enemy, &enemiesParent->transform()));
+}
+
+engine::GameObject* EnemyObjectPooler::GetEnemyPooledObject() {
+  return PickRandomFreeCopy(enemyPooledObjects, randomX);
+}
+
+}  // namespace game

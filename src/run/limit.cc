@@ -1,0 +1,21 @@
+#include "run/limit.h"
+
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "run/tile_manager.h"
+
+namespace game {
+
+void Limit::OnTriggerEnter(engine::BoxCollider& other) {
+  engine::GameObject& object = other.gameObject();
+  if (object.CompareTag("Enemy")) {
+    --TileManager::Instance->enemyCount;
+    object.SetActive(false);
+    return;
+  }
+  for (const char* kept : {"Player", "CheckPoint", "Finish", "Engel"})
+    if (object.CompareTag(kept)) return;
+  object.SetActive(false);
+}
+
+}  // namespace game
