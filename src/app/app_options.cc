@@ -19,6 +19,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       ->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saved progress (settings.db); default: the user data folder");
+  cli.add_option("--lang", o.lang, "Language code (en, tr, es, pt, id, de, fr); default: the system's");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -15,6 +15,7 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   float dt = 1.0f / 60;  // fixed frame time of the headless loop
   std::string dataDir;   // the user data folder when empty
+  std::string lang;      // the system language when empty
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

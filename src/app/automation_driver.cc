@@ -89,7 +89,7 @@ std::string AutomationDriver::Handle(std::string_view line) {
 }
 
 void AutomationDriver::StepFrames(int64_t frames) {
-  for (int64_t i = 0; i < frames && !quitRequested_; ++i) runtime_.Frame(frameTime_);
+  for (int64_t i = 0; i < frames && !quitRequested(); ++i) runtime_.Frame(frameTime_);
 }
 
 std::string AutomationDriver::Resolve(const Json& request, engine::GameObject*& object) const {

@@ -18,7 +18,8 @@ class AutomationDriver {
 
   // Answers one request line; never throws, whatever the line holds.
   std::string Handle(std::string_view line);
-  bool quitRequested() const { return quitRequested_; }
+  // Asked by a request, or by the game itself (the quit dialog).
+  bool quitRequested() const { return quitRequested_ || runtime_.application().quitRequested(); }
 
  private:
   using Json = nlohmann::json;

@@ -6,7 +6,6 @@
 
 #include "app/automation_driver.h"
 #include "app/startup.h"
-#include "platform/audio/recording_audio_backend.h"
 
 namespace app {
 
@@ -25,12 +24,11 @@ int ServeAutomation(engine::Runtime& runtime, float frameTime) {
 }  // namespace
 
 int RunHeadless(const AppOptions& options) {
-  std::unique_ptr<engine::Runtime> runtime =
-      StartRuntime(options, std::make_unique<engine::RecordingAudioBackend>());
+  std::unique_ptr<engine::Runtime> runtime = StartRuntime(options, Face::Headless);
   if (!runtime) return 2;
   if (options.automation) return ServeAutomation(*runtime, options.dt);
   const int64_t frames = options.frames.value_or(0);
-  for (int64_t i = 0; i < frames; ++i) runtime->Frame(options.dt);
+  for (int64_t i = 0; i < frames && !runtime->application().quitRequested(); ++i) runtime->Frame(options.dt);
   return 0;
 }
 

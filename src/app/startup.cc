@@ -6,8 +6,12 @@
 
 #include "assets/application_state.h"
 #include "assets/scenes.h"
+#include "platform/audio/openal_audio_backend.h"
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/system/recording_url_opener.h"
+#include "platform/system/sdl_url_opener.h"
 #include "platform/system/user_data_folder.h"
 #include "services/settings_keys.h"
 
@@ -23,14 +27,31 @@ std::unique_ptr<engine::SettingsStore> OpenSettings(const AppOptions& options) {
   return engine::SettingsStore::OpenDirectory(folder);
 }
 
+engine::RuntimeDevices Devices(const AppOptions& options, Face face) {
+  engine::RuntimeDevices devices;
+  devices.settings = OpenSettings(options);
+  if (face == Face::Window) {
+    devices.audio = std::make_unique<engine::OpenAlAudioBackend>();
+    devices.urls = std::make_unique<engine::SdlUrlOpener>();
+  } else {
+    devices.audio = std::make_unique<engine::RecordingAudioBackend>();
+    devices.urls = std::make_unique<engine::RecordingUrlOpener>();
+  }
+  return devices;
+}
+
 }  // namespace
 
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options,
-                                              std::unique_ptr<engine::AudioBackend> audio) {
+std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face) {
   game::ResetApplicationState();
   engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
-  auto runtime = std::make_unique<engine::Runtime>(OpenSettings(options), std::move(audio));
+  auto runtime = std::make_unique<engine::Runtime>(Devices(options, face));
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
+  // Headless runs speak English unless told otherwise, so they do not depend on the machine's locale.
+  if (!options.lang.empty())
+    runtime->language().Override(options.lang);
+  else if (face == Face::Headless)
+    runtime->language().Override("en");
   game::RegisterScenes(runtime->scene());
 
   const std::string first = options.scene.empty() ? game::StartSceneName() : options.scene;

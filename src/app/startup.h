@@ -8,9 +8,11 @@
 
 namespace app {
 
-// Null, after printing why, when the options name a scene that does not exist. The face chooses
-// where sound goes: the OpenAL device in the window, a recorder headless.
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options,
-                                              std::unique_ptr<engine::AudioBackend> audio);
+// The game in a window plays sound on the device and opens links in the browser; headless runs
+// record both instead, for tests and the automation driver.
+enum class Face { Window, Headless };
+
+// Null, after printing why, when the options name a scene that does not exist.
+std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/system/recording_url_opener.h"
 #include "services/settings_keys.h"
 
 namespace testing_support {
@@ -14,8 +15,10 @@ HeadlessTest::HeadlessTest() {
   game::ResetApplicationState();
   engine::Random::Seed(1);
   engine::Log::ClearCaptured();
-  runtime_ = std::make_unique<engine::Runtime>(engine::SettingsStore::InMemory(),
-                                               std::make_unique<engine::RecordingAudioBackend>());
+  runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeDevices{
+      engine::SettingsStore::InMemory(), std::make_unique<engine::RecordingAudioBackend>(),
+      std::make_unique<engine::RecordingUrlOpener>()});
+  runtime_->language().Override("en");
   runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
 }
 

@@ -11,7 +11,7 @@ class Service {
  public:
   static T& Get() {
     assert(current_ && "engine service used before the program or test fixture created it");
-    return *current_;
+    return static_cast<T&>(*current_);
   }
   static bool Exists() { return current_ != nullptr; }
 
@@ -19,14 +19,15 @@ class Service {
   Service& operator=(const Service&) = delete;
 
  protected:
+  // Kept as the base: T is not built yet here, and casting down to it would be undefined.
   Service() {
     assert(!current_ && "only one instance of an engine service may exist at a time");
-    current_ = static_cast<T*>(this);
+    current_ = this;
   }
   ~Service() { current_ = nullptr; }
 
  private:
-  static inline T* current_ = nullptr;
+  static inline Service* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -4,8 +4,10 @@
 
 namespace engine {
 
-Runtime::Runtime(std::unique_ptr<SettingsStore> settings, std::unique_ptr<AudioBackend> audio)
-    : settings_(std::move(settings)), audio_(std::move(audio)) {
+Runtime::Runtime(RuntimeDevices devices)
+    : settings_(std::move(devices.settings)),
+      audio_(std::move(devices.audio)),
+      application_(std::move(devices.urls)) {
   scene_.SetPhysics(&physics_);
   scene_.AddEndOfFrameHook([this](bool sceneLoaded) {
     // A scene change is a natural moment to make coalesced player settings durable.

@@ -11,13 +11,24 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
 #include "platform/settings/settings_store.h"
+#include "platform/system/application.h"
+#include "platform/system/system_language.h"
+#include "platform/system/url_opener.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
 
+// Where the running program's saved progress, sound and opened links go: real devices in the game,
+// memory and recorders in headless runs and tests.
+struct RuntimeDevices {
+  std::unique_ptr<SettingsStore> settings;
+  std::unique_ptr<AudioBackend> audio;
+  std::unique_ptr<UrlOpener> urls;
+};
+
 class Runtime {
  public:
-  Runtime(std::unique_ptr<SettingsStore> settings, std::unique_ptr<AudioBackend> audio);
+  explicit Runtime(RuntimeDevices devices);
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -25,6 +36,8 @@ class Runtime {
   Scene& scene() { return scene_; }
   SettingsStore& settings() { return *settings_; }
   AudioSystem& audio() { return audio_; }
+  Application& application() { return application_; }
+  SystemLanguage& language() { return language_; }
   Input& input() { return input_; }
   UiSystem& ui() { return ui_; }
   PhysicsWorld& physics() { return physics_; }
@@ -40,6 +53,8 @@ class Runtime {
   // components go first and unregister from services that still exist.
   std::unique_ptr<SettingsStore> settings_;
   AudioSystem audio_;
+  Application application_;
+  SystemLanguage language_;
   Input input_;
   UiSystem ui_;
   PhysicsWorld physics_;
