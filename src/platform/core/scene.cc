@@ -209,7 +209,11 @@ void Scene::DestroyMarked() {
     if (object->destroyed_ && parent && !parent->gameObject().destroyed_)
       object->transform().DetachFromParent();
   }
-  std::erase_if(objects_, [](const auto& object) { return object->destroyed_; });
+  std::erase_if(objects_, [this](const auto& object) {
+    if (!object->destroyed_) return false;
+    for (const auto& listener : destroyListeners_) listener(*object);
+    return true;
+  });
 }
 
 void Scene::RunStarts() {

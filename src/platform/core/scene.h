@@ -69,6 +69,9 @@ class Scene : public Service<Scene> {
   void Frame(float unscaledDeltaTime);
   void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
   void AddEndOfFrameHook(EndOfFrameHook hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+  // Told of every object just before it is deleted, for engine parts that hold plain pointers.
+  using DestroyListener = std::function<void(const GameObject&)>;
+  void AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
 
   SequenceRunner& sequences() { return sequences_; }
   // Components in creation order, destroyed ones excluded after the end of the frame.
@@ -119,6 +122,7 @@ class Scene : public Service<Scene> {
   PhysicsStepper* physics_ = nullptr;
   double stepAccumulator_ = 0;
   std::vector<EndOfFrameHook> endOfFrameHooks_;
+  std::vector<DestroyListener> destroyListeners_;
 };
 
 // The shorthands game code uses, all on the running scene.

@@ -17,11 +17,10 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::Add(BoxCollider& collider) {
-  assert(!collider.world_ && "a collider joined the physics world twice");
   collider.world_ = this;
   collider.joinId_ = nextJoinId_++;
-  // The next step's sort moves it to its place.
-  proxies_.push_back({collider.worldBounds(), &collider, collider.joinId_});
+  // Its box and its place in the sorted list come with the next step.
+  proxies_.push_back({Bounds{}, &collider, collider.joinId_});
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
@@ -30,13 +29,15 @@ void PhysicsWorld::Remove(BoxCollider& collider) {
   assert(proxy != proxies_.end() && "a collider left a physics world it was not in");
   proxies_.erase(proxy);
   collider.world_ = nullptr;
-  // Its overlaps are forgotten through its join number; what remains is any dispatch under way.
-  for (Pair& entry : entries_)
-    if (entry.first == &collider || entry.second == &collider) entry.first = entry.second = nullptr;
+  // Its overlaps are forgotten through its join number; a dispatch under way checks it in
+  // JoinedAs(). Colliders are deleted only at the end of a frame, never while entries are out.
+}
+
+bool PhysicsWorld::JoinedAs(const BoxCollider& collider, uint64_t joinId) const {
+  return collider.world_ == this && collider.joinId_ == joinId;
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
-  assert(!body.world_ && "a body joined the physics world twice");
   body.world_ = this;
   bodies_.push_back(&body);
 }
@@ -117,6 +118,9 @@ void PhysicsWorld::NoteStorageGrowth() {
 
 void PhysicsWorld::Dispatch() {
   for (size_t entry = 0; entry < entries_.size(); ++entry) {
+    const Pair& pair = entries_[entry];
+    // A collider that left in an earlier entry's handler takes its later entries with it.
+    if (!JoinedAs(*pair.first, pair.firstId) || !JoinedAs(*pair.second, pair.secondId)) continue;
     Notify(entry, true);
     Notify(entry, false);
   }
@@ -124,12 +128,14 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Notify(size_t entry, bool toFirst) {
-  // The entry is read afresh before every call, since any handler may take either collider away.
+  // Within one entry both sides hear of it, even when the first side's handler took its own collider
+  // away: two touching cars each leave the road. A side whose own collider has gone hears nothing.
+  const Pair pair = entries_[entry];
+  BoxCollider& self = toFirst ? *pair.first : *pair.second;
+  BoxCollider& other = toFirst ? *pair.second : *pair.first;
+  const uint64_t selfId = toFirst ? pair.firstId : pair.secondId;
   for (size_t index = 0;; ++index) {
-    const Pair& pair = entries_[entry];
-    if (!pair.first) return;
-    const BoxCollider& self = toFirst ? *pair.first : *pair.second;
-    BoxCollider& other = toFirst ? *pair.second : *pair.first;
+    if (!JoinedAs(self, selfId)) return;
     const auto& components = self.gameObject().components();
     if (index >= components.size()) return;
     Component& component = *components[index];

@@ -1,13 +1,13 @@
 // The game's physics: every fixed step moves the dynamic bodies and tells colliders that began to
-// overlap; between steps it answers the ray picks behind pointer drags on 3D objects. Colliders and
-// bodies belong to it while active and enabled. The program owns the one instance and hands it to
-// the scene, which steps it right after every component's OnPhysicsStep.
+// overlap, and between steps it answers the ray picks behind pointer drags on 3D objects. The program
+// owns the one instance and hands it to the scene, which steps it after every OnPhysicsStep.
 //
-// Overlaps are found by sweeping the colliders' world boxes along z, the road's axis, in a list kept
-// sorted by insertion sort: the boxes barely change order between steps, so sorting costs about one
-// pass. A pair is an entry when it overlaps now and did not at the previous step. Pairs are named by
-// the colliders' join numbers and a collider gets a new number every time it joins, so one switched
-// off and on again, even within a frame, enters what it overlaps afresh.
+// Colliders and bodies belong to it while active and enabled. Overlaps are found by sweeping the
+// world boxes along z, the road's axis, in a list kept sorted by insertion sort: boxes barely change
+// order between steps, so sorting costs about one pass. A pair is an entry when it overlaps now and
+// did not at the previous step. Pairs are named by the colliders' join numbers, and a collider gets a
+// new number every time it joins, so one switched off and on again, even within a frame, enters what
+// it overlaps afresh.
 #pragma once
 
 #include <cstddef>
@@ -67,7 +67,7 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
     BoxCollider* collider;
     uint64_t joinId;
   };
-  // Two overlapping colliders, the earlier joined first. An entry whose collider left is cleared.
+  // Two overlapping colliders, the earlier joined first, with the join numbers they had then.
   struct Pair {
     uint64_t firstId;
     uint64_t secondId;
@@ -94,6 +94,7 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
   void NoteStorageGrowth();
   void Dispatch();
   void Notify(size_t entry, bool toFirst);
+  bool JoinedAs(const BoxCollider& collider, uint64_t joinId) const;
 
   PhysicsLayers layers_;
   std::vector<Rigidbody*> bodies_;

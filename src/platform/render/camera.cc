@@ -29,6 +29,24 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
   return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
+Camera::Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const {
+  const glm::mat4 inverse = glm::inverse(ProjectionMatrix(screenSize.x / screenSize.y) * ViewMatrix());
+  const float x = 2 * screenPoint.x / screenSize.x - 1;
+  const float y = 1 - 2 * screenPoint.y / screenSize.y;
+  const glm::vec4 nearPoint = inverse * glm::vec4(x, y, -1, 1);
+  const glm::vec4 farPoint = inverse * glm::vec4(x, y, 1, 1);
+  const glm::vec3 from = glm::vec3(nearPoint) / nearPoint.w;
+  const glm::vec3 to = glm::vec3(farPoint) / farPoint.w;
+  return {from, glm::normalize(to - from)};
+}
+
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint, glm::vec2 screenSize) const {
+  const glm::vec4 clip =
+      ProjectionMatrix(screenSize.x / screenSize.y) * ViewMatrix() * glm::vec4(worldPoint, 1);
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return {(ndc.x + 1) / 2 * screenSize.x, (1 - ndc.y) / 2 * screenSize.y, clip.w};
+}
+
 Camera* Camera::Current() {
   Camera* best = nullptr;
   for (Component* component : Scene::Get().components()) {

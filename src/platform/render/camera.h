@@ -3,6 +3,8 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/core/component.h"
@@ -19,6 +21,15 @@ class Camera : public Component {
 
   glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
+
+  // Screen pixels are x right, y down from the top-left corner, as pointers arrive.
+  struct Ray {
+    glm::vec3 origin;
+    glm::vec3 direction;  // unit length
+  };
+  Ray ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const;
+  // Where a world point shows on the screen; z is its depth in front of the camera (negative behind).
+  glm::vec3 WorldToScreenPoint(glm::vec3 worldPoint, glm::vec2 screenSize) const;
 
   // The camera the scene is seen through, or null when none is enabled.
   static Camera* Current();

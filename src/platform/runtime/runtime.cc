@@ -9,6 +9,7 @@ Runtime::Runtime(RuntimeDevices devices)
       audio_(std::move(devices.audio)),
       application_(std::move(devices.urls)) {
   scene_.SetPhysics(&physics_);
+  scene_.AddDestroyListener([this](const GameObject& object) { pointerDrag_.Forget(object); });
   scene_.AddEndOfFrameHook([this](bool sceneLoaded) {
     // A scene change is a natural moment to make coalesced player settings durable.
     if (sceneLoaded)
@@ -41,6 +42,7 @@ void Runtime::RoutePointerEvents() {
 void Runtime::Frame(float unscaledDeltaTime) {
   input_.BeginFrame();
   RoutePointerEvents();
+  pointerDrag_.Update(input_, ui_, physics_);
   scene_.Frame(unscaledDeltaTime);
   audio_.Update(unscaledDeltaTime);
 }

@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
+#include "platform/runtime/pointer_drag.h"
 #include "platform/settings/settings_store.h"
 #include "platform/system/application.h"
 #include "platform/system/system_language.h"
@@ -42,8 +43,8 @@ class Runtime {
   UiSystem& ui() { return ui_; }
   PhysicsWorld& physics() { return physics_; }
 
-  // One whole frame: input is sampled and routed to the UI, then the scene's moments run, then the
-  // sound catches up with the real time that passed.
+  // One whole frame: input is sampled and routed to the UI (and to a dragged 3D object), then the
+  // scene's moments run, then the sound catches up with the real time that passed.
   void Frame(float unscaledDeltaTime);
 
  private:
@@ -58,6 +59,7 @@ class Runtime {
   Input input_;
   UiSystem ui_;
   PhysicsWorld physics_;
+  PointerDrag pointerDrag_;
   Scene scene_;
 };
 

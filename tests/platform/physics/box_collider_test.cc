@@ -74,7 +74,7 @@ const BoundsCase kBoundsCases[] = {
      {{-1, -0.5f, -0.5f}, {1, 0.5f, 0.5f}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Placements, PhysicsBoundsTest, ::testing::ValuesIn(kBoundsCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsBoundsTest, ::testing::ValuesIn(kBoundsCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

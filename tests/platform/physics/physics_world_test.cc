@@ -67,7 +67,7 @@ const RayCase kRayCases[] = {
     {"PointingAway", {0, 0, 0}, {0, 0, -1}, 100, kAll, nullptr, 0, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rays, PhysicsRaycastTest, ::testing::ValuesIn(kRayCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsRaycastTest, ::testing::ValuesIn(kRayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PhysicsWorldTest : public PhysicsTest {};

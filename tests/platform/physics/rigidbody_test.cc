@@ -44,17 +44,19 @@ TEST_P(PhysicsBodyDragTest, AFreeSpinDecaysExponentiallyByItsAngularDrag) {
   EXPECT_EQ(turntable.angularVelocity.z, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drags, PhysicsBodyDragTest, ::testing::Values(0.0f, 0.5f, 3.0f));
+INSTANTIATE_TEST_SUITE_P(, PhysicsBodyDragTest, ::testing::Values(0.0f, 0.5f, 3.0f));
 
 TEST_F(PhysicsBodyTest, ADynamicBodyMovesAndTurnsByItsVelocities) {
   Rigidbody& body = Body(true);
+  body.transform().SetEulerAngles({0, 0, 90});  // rolled on its side, so a turn about its own axes would show
   body.angularDrag = 0;
   body.velocity = {0, 0, 3};
   body.angularVelocity = {0, glm::half_pi<float>(), 0};
   StepFor(1);
   ExpectNear(body.transform().position(), {0, 0, 3}, 1e-4f);
-  // A quarter turn about the vertical.
+  // A quarter turn about the world's vertical.
   ExpectNear(body.transform().forward(), {1, 0, 0}, 1e-4f);
+  ExpectNear(body.transform().up(), {0, 0, 1}, 1e-4f);
 }
 
 TEST_F(PhysicsBodyTest, TorqueSpinsADynamicBodyOverOneStepByItsMass) {
@@ -127,7 +129,7 @@ const MotionCase kMotionCases[] = {
      {0, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Motions, PhysicsBodyMotionTest, ::testing::ValuesIn(kMotionCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsBodyMotionTest, ::testing::ValuesIn(kMotionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,6 +59,9 @@ const SceneCase kSceneCases[] = {
     {"EntriesGoInJoinOrderWhateverTheBoxesOrderAlongTheRoad",
      {{"a", {0, 0, 0.4f}}, {"b", {0, 0, 0.2f}}, {"c", {0, 0, 0}}},
      {"a>b", "b>a", "a>c", "c>a", "b>c", "c>b"}},
+    {"ABoxJoiningBehindAFarOneStillMeetsItsNeighbour",
+     {{"a", {0, 0, 0}}, {"far", {0, 0, 10}}, {"c", {0, 0, 0.5f}}},
+     {"a>c", "c>a"}},
     {"CollidersOfOneBodyNeverPair", {{"car", {0, 0, 0}, "", true}, {"zone", {0, 0, 0.5f}, "car"}}, {}},
     {"ABodyOwnsTheCollidersBelowItsBodilessChildren",
      {{"car", {0, 0, 0}, "", true},
@@ -83,7 +86,7 @@ const SceneCase kSceneCases[] = {
      {"car>other", "other>car"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PhysicsTriggerSceneTest, ::testing::ValuesIn(kSceneCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerSceneTest, ::testing::ValuesIn(kSceneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class PhysicsTriggerTest : public PhysicsTest {};
@@ -133,7 +136,7 @@ const Recycle kRecycleCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, PhysicsTriggerRecycleTest, ::testing::ValuesIn(kRecycleCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerRecycleTest, ::testing::ValuesIn(kRecycleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Three overlapping boxes joined as a, b, c, so the entries run (a,b), (a,c), (b,c); the handler acts
@@ -171,12 +174,13 @@ const HandlerCase kHandlerCases[] = {
     {"OtherHalfOfTheEntryWhenTheEnteringColliderIsDisabled",
      [](BoxCollider&, BoxCollider& b, BoxCollider&) { b.SetEnabled(false); },
      {"a>b", "a>c", "c>a"}},
-    {"EveryEntryOfTheHandlersOwnObject",
+    // The other side of the same entry still hears it, as both of two touching cars must.
+    {"LaterEntriesOfTheHandlersOwnObject",
      [](BoxCollider& a, BoxCollider&, BoxCollider&) { a.gameObject().SetActive(false); },
-     {"a>b", "b>c", "c>b"}},
+     {"a>b", "b>a", "b>c", "c>b"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Skips, PhysicsTriggerHandlerTest, ::testing::ValuesIn(kHandlerCases),
+INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerHandlerTest, ::testing::ValuesIn(kHandlerCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTriggerTest, AnObjectReparentedInAHandlerEntersWhereItsNewParentTakesIt) {
