@@ -8,6 +8,8 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/key.h"
+#include "platform/render/camera.h"
+#include "platform/system/recording_url_opener.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -61,9 +63,11 @@ AutomationDriver::AutomationDriver(engine::Runtime& runtime, float frameTime)
   Register("key", bind(&AutomationDriver::Key));
   Register("joystick", bind(&AutomationDriver::Joystick));
   Register("slider", bind(&AutomationDriver::SliderValue));
+  Register("drag", bind(&AutomationDriver::Drag));
   Register("state", bind(&AutomationDriver::State));
   Register("log", bind(&AutomationDriver::LogLines));
   Register("sounds", bind(&AutomationDriver::Sounds));
+  Register("urls", bind(&AutomationDriver::Urls));
   Register("seed", bind(&AutomationDriver::Seed));
   Register("quit", bind(&AutomationDriver::Quit));
 }
@@ -233,6 +237,36 @@ std::string AutomationDriver::SliderValue(const Json& request, Json& answer) {
   return {};
 }
 
+std::string AutomationDriver::Drag(const Json& request, Json& answer) {
+  engine::GameObject* object = nullptr;
+  if (std::string error = Resolve(request, object); !error.empty()) return error;
+  const auto dx = request.find("dx");
+  if (dx == request.end() || !dx->is_number()) return "\"dx\" must be a number of screen pixels";
+  int64_t frames = 10;
+  if (std::string error = ReadInteger(request, "frames", frames, false); !error.empty()) return error;
+  if (frames < 1 || frames > 100000) return "\"frames\" must be between 1 and 100000";
+  const engine::Camera* camera = engine::Camera::Current();
+  if (!camera) return "no camera is looking at the scene";
+  const glm::vec2 screen = runtime_.ui().screenSize();
+  const glm::vec3 seen = camera->WorldToScreenPoint(object->transform().position(), screen);
+  if (seen.z <= 0) return "\"" + object->Path() + "\" is behind the camera";
+
+  // A finger pressing on the object, sliding sideways a little every frame, then lifting.
+  engine::Input& input = runtime_.input();
+  const glm::vec2 start(seen.x, seen.y);
+  const float distance = dx->get<float>();
+  input.PointerDown(engine::Input::kMouse, start);
+  StepFrames(1);
+  for (int64_t i = 1; i <= frames; ++i) {
+    input.PointerMove(engine::Input::kMouse, start + glm::vec2(distance * static_cast<float>(i) / frames, 0));
+    StepFrames(1);
+  }
+  input.PointerUp(engine::Input::kMouse, start + glm::vec2(distance, 0));
+  StepFrames(1);
+  answer["frame"] = engine::Time::frameCount();
+  return {};
+}
+
 std::string AutomationDriver::State(const Json&, Json& answer) {
   answer.update(game::DescribeSceneState());
   return {};
@@ -293,6 +327,13 @@ std::string AutomationDriver::LogLines(const Json&, Json& answer) {
     lines.push_back(
         {{"level", line.level == engine::LogLevel::Error ? "error" : "info"}, {"text", line.text}});
   answer["lines"] = std::move(lines);
+  return {};
+}
+
+std::string AutomationDriver::Urls(const Json&, Json& answer) {
+  auto* recorder = dynamic_cast<engine::RecordingUrlOpener*>(&runtime_.application().urlOpener());
+  if (!recorder) return "opened links are recorded only headless";
+  answer["urls"] = recorder->TakeUrls();
   return {};
 }
 

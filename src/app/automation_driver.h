@@ -42,9 +42,11 @@ class AutomationDriver {
   std::string Key(const Json& request, Json& answer);
   std::string Joystick(const Json& request, Json& answer);
   std::string SliderValue(const Json& request, Json& answer);
+  std::string Drag(const Json& request, Json& answer);
   std::string State(const Json& request, Json& answer);
   std::string LogLines(const Json& request, Json& answer);
   std::string Sounds(const Json& request, Json& answer);
+  std::string Urls(const Json& request, Json& answer);
   std::string Seed(const Json& request, Json& answer);
   std::string Quit(const Json& request, Json& answer);
 

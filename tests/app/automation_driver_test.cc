@@ -5,7 +5,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/ui_builder.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/system/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/virtual_joystick.h"
 #include "support/headless_fixture.h"
 
 namespace app {
@@ -93,6 +103,106 @@ TEST_F(AutomationDriverTest, LogRequestTakesTheLinesSinceTheLastOne) {
   EXPECT_EQ(lines[0], json({{"level", "info"}, {"text", "first"}}));
   EXPECT_EQ(lines[1], json({{"level", "error"}, {"text", "second"}}));
   EXPECT_TRUE(Ask(R"({"cmd":"log"})")["lines"].empty());
+}
+
+// A 3D object that counts the frames it is dragged.
+class DragCounter : public engine::Component {
+ public:
+  int drags = 0;
+  void OnDrag() override { ++drags; }
+};
+
+class AutomationControlsTest : public testing_support::HeadlessTest {
+ protected:
+  AutomationControlsTest() {
+    scene().RegisterScene("Panel", [this] {
+      using namespace game::assets;
+      engine::Canvas& canvas = MakeCanvas("Menu", 0);
+      MakeButton("Play", canvas.transform(), {{0.5f, 0.3f}, {0, 0}, {300, 100}}, "PLAY",
+                 [this] { ++clicks; });
+      MakeButton("Covered", canvas.transform(), {{0.1f, 0.1f}, {0, 0}, {100, 100}}, "", [this] { ++clicks; });
+      MakeImage("Cover", canvas.transform(), {{0.1f, 0.1f}, {0, 0}, {200, 200}}, colors::kShade)
+          .raycastBlocker = true;
+      MakeSlider("Volume", canvas.transform(), {{0.5f, 0.8f}, {0, 0}, {400, 40}}, 0, 1, 1, colors::kAccent,
+                 true);
+      MakeSlider("Gauge", canvas.transform(), {{0.5f, 0.9f}, {0, 0}, {400, 40}}, 0, 1, 1, colors::kAccent,
+                 false);
+      MakeJoystick("Stick", canvas.transform(), {{0.1f, 0.9f}, {0, 0}, {200, 200}});
+
+      engine::GameObject& camera = scene().CreateObject("Camera");
+      camera.transform().SetPosition({0, 0, -10});
+      camera.AddComponent<engine::Camera>();
+      engine::GameObject& turntable = scene().CreateObject("Turntable");
+      turntable.AddComponent<engine::BoxCollider>().size = {4, 4, 4};
+      counter = &turntable.AddComponent<DragCounter>();
+      cues = &scene().CreateObject("Speaker").AddComponent<engine::AudioSource>();
+    });
+    scene().LoadNow("Panel");
+    Step();
+  }
+  json Ask(std::string_view line) { return json::parse(driver.Handle(line)); }
+
+  AutomationDriver driver{runtime(), 1.0f / 60};
+  int clicks = 0;
+  DragCounter* counter = nullptr;
+  engine::AudioSource* cues = nullptr;
+};
+
+TEST_F(AutomationControlsTest, TapsPressButtonsAsAFingerAndSayWhatCoversThem) {
+  EXPECT_EQ(Ask(R"({"cmd":"tap","path":"Menu/Play"})")["ok"], true);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Ask(R"({"cmd":"tap","path":"Menu/Play","phase":"down"})")["ok"], true);
+  EXPECT_EQ(clicks, 1) << "a press alone does not click";
+  EXPECT_EQ(Ask(R"({"cmd":"tap","path":"Menu/Play","phase":"up"})")["ok"], true);
+  EXPECT_EQ(clicks, 2);
+
+  const json covered = Ask(R"({"cmd":"tap","path":"Menu/Covered"})");
+  EXPECT_EQ(covered["ok"], false);
+  EXPECT_THAT(covered["error"].get<std::string>(), HasSubstr("covered by \"Menu/Cover\""));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Ask(R"({"cmd":"tap","path":"Menu/Play","phase":"sideways"})")["ok"], false);
+}
+
+TEST_F(AutomationControlsTest, SlidersJoysticksAndKeysAreSetAsAPlayerWould) {
+  EXPECT_EQ(Ask(R"({"cmd":"slider","path":"Menu/Volume","value":0.25})")["value"], 0.25);
+  EXPECT_EQ(Ask(R"({"cmd":"find","path":"Menu/Volume"})")["value"], 0.25);
+  EXPECT_THAT(Ask(R"({"cmd":"slider","path":"Menu/Gauge","value":0.5})").value("error", ""),
+              HasSubstr("cannot be dragged"));
+  EXPECT_THAT(Ask(R"({"cmd":"slider","path":"Menu/Play","value":0.5})").value("error", ""),
+              HasSubstr("no slider"));
+
+  EXPECT_EQ(Ask(R"({"cmd":"joystick","x":2,"y":-0.5})")["direction"], json::array({1.0, -0.5}));
+  EXPECT_EQ(Ask(R"({"cmd":"joystick","x":"left","y":0})")["ok"], false);
+
+  EXPECT_EQ(Ask(R"({"cmd":"key","key":"escape","down":true})")["ok"], true);
+  Step();
+  EXPECT_TRUE(runtime().input().IsKeyHeld(engine::Key::Escape));
+  Ask(R"({"cmd":"key","key":"escape","down":false})");
+  Step();
+  EXPECT_FALSE(runtime().input().IsKeyHeld(engine::Key::Escape));
+  EXPECT_THAT(Ask(R"({"cmd":"key","key":"hyperspace"})").value("error", ""), HasSubstr("unknown key"));
+}
+
+TEST_F(AutomationControlsTest, DragsA3DObjectSidewaysFrameByFrame) {
+  const json dragged = Ask(R"({"cmd":"drag","name":"Turntable","dx":120,"frames":6})");
+  ASSERT_EQ(dragged["ok"], true) << dragged.dump();
+  EXPECT_GE(counter->drags, 6);
+  const int afterRelease = counter->drags;
+  Step(3);
+  EXPECT_EQ(counter->drags, afterRelease) << "no drag once the pointer lifted";
+  EXPECT_EQ(Ask(R"({"cmd":"drag","name":"Turntable"})")["ok"], false) << "dx is required";
+}
+
+TEST_F(AutomationControlsTest, SoundsAndLinksAreTakenSinceTheLastRequest) {
+  const auto clip = std::make_shared<engine::AudioClip>("ding", std::vector<int16_t>(100, 0), 1000);
+  cues->PlayOneShot(clip);
+  cues->PlayOneShot(clip);
+  EXPECT_EQ(Ask(R"({"cmd":"sounds"})")["cues"], json::array({"ding", "ding"}));
+  EXPECT_TRUE(Ask(R"({"cmd":"sounds"})")["cues"].empty());
+
+  runtime().application().OpenUrl("https://example.com/a");
+  EXPECT_EQ(Ask(R"({"cmd":"urls"})")["urls"], json::array({"https://example.com/a"}));
+  EXPECT_TRUE(Ask(R"({"cmd":"urls"})")["urls"].empty());
 }
 
 }  // namespace
