@@ -57,9 +57,9 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
             colors::kAccent);
   hub.hizSlider = &MakeSlider("hizSlider", speedPanel.transform(), {kTopCenter, {0, 112}, {360, 18}}, 0.7f,
                               1.9f, 0.7f, colors::kAccent, false);
-  hub.distanceText = &MakeLabel("distanceText", speedPanel.transform(), {kTopCenter, {-20, 136}, {200, 46}},
+  hub.distanceText = &MakeLabel("distanceText", speedPanel.transform(), {kTopCenter, {-60, 136}, {200, 46}},
                                 "0", 40, colors::kWhite, Align::Right);
-  MakeLabel("DistanceUnit", speedPanel.transform(), {kTopCenter, {50, 140}, {80, 40}}, "km", 30,
+  MakeLabel("DistanceUnit", speedPanel.transform(), {kTopCenter, {90, 140}, {80, 40}}, "km", 30,
             colors::kAccent, Align::Left);
 
   // Health, the pause and the camera buttons, top right.
@@ -73,7 +73,8 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   MakeButton("PauseMenu", hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II", [&hub] { hub.PauseMenu(); });
   MakeButton("ChangeCamera", hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, "CAM",
              [&hub] { hub.ChangeCamera(); });
-  hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-720, -60}, {40, 300}, {1, 1}}, 0, 5, 5,
+  // Above the nitro button of the control overlay.
+  hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
                               {0.3f, 0.65f, 1, 1}, false);
 }
 

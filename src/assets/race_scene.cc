@@ -69,8 +69,13 @@ void BuildRaceScene() {
   ConfigureRaceLayers(engine::PhysicsWorld::Get().layers());
   BuildSoundObject();
 
-  engine::Camera& chase = MakeCamera("CarCamera", {0, -2.05f, -1}, {8, 0, 0}, 68);
-  chase.gameObject().AddComponent<FollowCamera>();
+  // The chase camera trails further back than the component's own offsets, so the craft sits low
+  // in the view with the road and traffic ahead in sight.
+  engine::Camera& chase = MakeCamera("CarCamera", {0, -2.05f, -4}, {7, 0, 0}, 65);
+  auto& follow = chase.gameObject().AddComponent<FollowCamera>();
+  follow.nosPos = {0, 0.8f, -5};
+  follow.forwardPos = {0, 0.95f, -4};
+  follow.backPos = {0, 1.1f, -3.3f};
   MakeCamera("Main Camera", {0, 9, -13}, {32, 0, 0}, 60);
   engine::Camera& finish = MakeCamera("finishCam", {6, -1.5f, 14}, {12, 205, 0}, 55);
   finish.depth = 1;

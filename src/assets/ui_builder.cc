@@ -1,5 +1,7 @@
 #include "assets/ui_builder.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -82,7 +84,10 @@ engine::Button& MakeButton(std::string name, engine::Transform& parent, const Pl
   object.AddComponent<engine::Image>().color = color;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick = std::move(clicked);
-  if (!caption.empty()) MakeLabel("Text", object.transform(), FillParent(), caption, place.size.y * 0.45f);
+  if (caption.empty()) return button;
+  // Sized to the button's height, and down to its width for long captions (glyphs are about 0.6 em).
+  const float fitsWidth = place.size.x * 0.8f / (0.6f * static_cast<float>(caption.size()));
+  MakeLabel("Text", object.transform(), FillParent(), caption, std::min(place.size.y * 0.45f, fitsWidth));
   return button;
 }
 
