@@ -85,8 +85,8 @@ const Mesh& LampPostMesh() {
 
 const Mesh& RoadBlockMesh() {
   return Cached("roadBlock", [](Mesh& m) {
-    m.AddBox({0, -5.25f, 0}, {2.2f, 3.5f, 1.2f});
-    m.AddBox({0, -3.35f, 0}, {2.6f, 0.3f, 1.4f});
+    m.AddBox({0, -5.3f, 0}, {2.2f, 3.4f, 1.2f});
+    m.AddBox({0, -3.5f, 0}, {2.6f, 0.2f, 1.4f});
   });
 }
 

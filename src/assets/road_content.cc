@@ -46,7 +46,8 @@ ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
             AddVisual(tile, "Verge", VergeMesh(), verge);
             AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
             AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
-            const glm::vec3 blockVolume{2.2f, 3.8f, 1.2f}, blockCenter{0, -5.1f, 0};
+            // Blocks stop just under the craft's cruising height: only a craft diving low meets them.
+            const glm::vec3 blockVolume{2.2f, 3.6f, 1.2f}, blockCenter{0, -5.2f, 0};
             switch (kind) {
               case TileKind::Plain:
                 break;
@@ -127,7 +128,7 @@ ObjectTemplate Vehicle(VehicleShape shape) {
                     {shape.size.x * 0.9f, shape.size.y, 6});
             // Passing close beside or just over the vehicle is a near miss.
             const float top = shape.size.y - 0.8f;
-            const float nearMissTop = 2.7f;  // up to y -3.5 in the world
+            const float nearMissTop = 3.3f;  // up to y -2.9 in the world, so cruising past counts
             const float sideHeight = nearMissTop + 0.8f;
             for (float side : {-1.0f, 1.0f})
               AddZone(vehicle, side < 0 ? "MakasLeft" : "MakasRight", "Makas", kNearMissLayer,

@@ -10,6 +10,7 @@
 #include "platform/core/time.h"
 #include "platform/physics/box_collider.h"
 #include "run/game_canvas.h"
+#include "run/plane_controller.h"
 #include "run/tile_manager.h"
 
 namespace game {
@@ -54,6 +55,9 @@ void Vehicle::OnTriggerEnter(engine::BoxCollider& other) {
     }
   }
   if (other.gameObject().CompareTag("Enemy")) {
+    // The wreck rides the car it crashed into; a car that left the road would take the craft with it
+    // and the run would never reach its results.
+    if (PlaneController::Instance && PlaneController::Instance->transform().IsChildOf(transform())) return;
     gameObject().SetActive(false);
     --TileManager::Instance->enemyCount;
   }
