@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -15,16 +17,37 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--frames", o.frames, "Stop after N frames and exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--scene", o.scene, "Start in this scene (\"MainMenu\" or \"Game\")");
   cli.add_option("--seed", o.seed, "Seed the random numbers, so a run repeats exactly");
-  cli.add_option("--dt", o.dt, "Fixed frame time of the headless loop in seconds (default 1/60)")
-      ->check(CLI::Range(0.0001f, 1.0f));
+  CLI::Option* dt =
+      cli.add_option("--dt", o.dt,
+                     "Fixed frame time in seconds (default 1/60; the window uses real time unless given)")
+          ->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saved progress (settings.db); default: the user data folder");
   cli.add_option("--lang", o.lang, "Language code (en, tr, es, pt, id, de, fr); default: the system's");
+  std::vector<std::string> adModes;
+  for (engine::LocalAdMode mode : engine::LocalAdNetwork::kModes)
+    adModes.emplace_back(engine::LocalAdNetwork::ModeName(mode));
+  cli.add_option_function<std::string>(
+         "--ads", [&o](const std::string& mode) { o.ads = *engine::LocalAdNetwork::ParseMode(mode); },
+         "What the local ad network serves: fill, none, fail-load or fail-open (default fill)")
+      ->check(CLI::IsMember(adModes));
+  cli.add_option(
+      "--screenshot", o.screenshot,
+      "Window: draw --frames frames (default 1) at the fixed --dt, write the last as this PNG file, exit");
+  cli.add_option("--render-scale", o.renderScale,
+                 "Window: draw the 3D view at this share of the resolution (0.25 to 1), the HUD at full")
+      ->check(CLI::Range(0.25f, 1.0f));
+  cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     result.exitCode = cli.exit(error);
     return result;
+  }
+  o.fixedFrameTime = dt->count() > 0 || !o.screenshot.empty();
+  if (o.headless && !o.screenshot.empty()) {
+    std::fprintf(stderr, "jetlane: --screenshot needs the game window; drop --headless\n");
+    result.exitCode = 2;
   }
   if (o.automation && !o.headless) {
     std::fprintf(stderr, "jetlane: --automation needs --headless\n");

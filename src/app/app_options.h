@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ads/local_ad_network.h"
+
 namespace app {
 
 struct AppOptions {
@@ -13,9 +15,15 @@ struct AppOptions {
   std::optional<int64_t> frames;  // stop after this many frames
   std::string scene;              // first scene; the game's own start scene when empty
   std::optional<uint64_t> seed;
-  float dt = 1.0f / 60;  // fixed frame time of the headless loop
+  float dt = 1.0f / 60;  // frame time of the headless loop, and of the window when fixedFrameTime
   std::string dataDir;   // the user data folder when empty
   std::string lang;      // the system language when empty
+  engine::LocalAdMode ads = engine::LocalAdMode::Fill;  // what the local ad network serves
+  // The game window.
+  std::string screenshot;       // write the last of --frames (default 1) as a PNG here and exit
+  float renderScale = 1;        // share of the resolution the 3D view is drawn at, 0.25 to 1
+  bool vsync = true;            // wait for the display between frames
+  bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

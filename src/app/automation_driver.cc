@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "assets/scene_state.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -46,6 +47,22 @@ std::string ReadInteger(const Json& request, const char* field, int64_t& out, bo
   return {};
 }
 
+// An absent flag leaves `out` as it was.
+std::string ReadBoolean(const Json& request, const char* field, bool& out) {
+  const auto it = request.find(field);
+  if (it == request.end()) return {};
+  if (!it->is_boolean()) return std::string("\"") + field + "\" must be true or false";
+  out = it->get<bool>();
+  return {};
+}
+
+// The full-screen advert showing, else the banner, else nothing.
+const char* ShowingName(const engine::AdNetwork& ads) {
+  if (const auto format = ads.showing())
+    return *format == engine::AdFormat::Rewarded ? "rewarded" : "interstitial";
+  return ads.bannerShown() ? "banner" : "none";
+}
+
 }  // namespace
 
 AutomationDriver::AutomationDriver(engine::Runtime& runtime, float frameTime)
@@ -68,6 +85,7 @@ AutomationDriver::AutomationDriver(engine::Runtime& runtime, float frameTime)
   Register("log", bind(&AutomationDriver::LogLines));
   Register("sounds", bind(&AutomationDriver::Sounds));
   Register("urls", bind(&AutomationDriver::Urls));
+  Register("ads", bind(&AutomationDriver::Ads));
   Register("seed", bind(&AutomationDriver::Seed));
   Register("quit", bind(&AutomationDriver::Quit));
 }
@@ -334,6 +352,32 @@ std::string AutomationDriver::Urls(const Json&, Json& answer) {
   auto* recorder = dynamic_cast<engine::RecordingUrlOpener*>(&runtime_.application().urlOpener());
   if (!recorder) return "opened links are recorded only headless";
   answer["urls"] = recorder->TakeUrls();
+  return {};
+}
+
+std::string AutomationDriver::Ads(const Json& request, Json& answer) {
+  std::string fill;
+  bool finish = false, close = false;
+  if (std::string error = ReadString(request, "fill", fill, false); !error.empty()) return error;
+  if (std::string error = ReadBoolean(request, "finish", finish); !error.empty()) return error;
+  if (std::string error = ReadBoolean(request, "close", close); !error.empty()) return error;
+  engine::AdNetwork& ads = runtime_.ads();
+  const bool fills = request.contains("fill");
+  if (fills || finish || close) {
+    auto* local = dynamic_cast<engine::LocalAdNetwork*>(&ads);
+    if (!local) return "only the local ad network can be steered";
+    const auto mode = engine::LocalAdNetwork::ParseMode(fill);
+    if (fills && !mode) return "\"fill\" must be \"fill\", \"none\", \"fail-load\" or \"fail-open\"";
+    if (finish && close) return "give \"finish\" or \"close\", not both";
+    if ((finish || close) && !ads.showing()) return "no full-screen advert is showing";
+    if (mode) local->SetMode(*mode);
+    if (finish) local->Finish();
+    if (close) local->Close();
+  }
+  answer["showing"] = ShowingName(ads);
+  answer["banner"] = ads.bannerShown();
+  answer["shown"] = {{"interstitial", ads.shownCount(engine::AdFormat::Interstitial)},
+                     {"rewarded", ads.shownCount(engine::AdFormat::Rewarded)}};
   return {};
 }
 

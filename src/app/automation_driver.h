@@ -47,6 +47,7 @@ class AutomationDriver {
   std::string LogLines(const Json& request, Json& answer);
   std::string Sounds(const Json& request, Json& answer);
   std::string Urls(const Json& request, Json& answer);
+  std::string Ads(const Json& request, Json& answer);
   std::string Seed(const Json& request, Json& answer);
   std::string Quit(const Json& request, Json& answer);
 

@@ -6,6 +6,7 @@
 
 #include "assets/application_state.h"
 #include "assets/scenes.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/audio/openal_audio_backend.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
@@ -37,6 +38,8 @@ engine::RuntimeDevices Devices(const AppOptions& options, Face face) {
     devices.audio = std::make_unique<engine::RecordingAudioBackend>();
     devices.urls = std::make_unique<engine::RecordingUrlOpener>();
   }
+  // Every face serves the game's own adverts until a real network is wired in.
+  devices.ads = std::make_unique<engine::LocalAdNetwork>(options.ads);
   return devices;
 }
 

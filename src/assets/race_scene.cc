@@ -1,8 +1,10 @@
 #include "assets/race_scene.h"
 
+#include "assets/advert_object.h"
 #include "assets/aircraft.h"
 #include "assets/race_hud.h"
 #include "assets/race_layers.h"
+#include "assets/results_screen.h"
 #include "assets/road_content.h"
 #include "assets/sound_object.h"
 #include "assets/visuals.h"
@@ -66,6 +68,7 @@ Road BuildRoad() {
 }  // namespace
 
 void BuildRaceScene() {
+  BuildAdvertObject();
   ConfigureRaceLayers(engine::PhysicsWorld::Get().layers());
   BuildSoundObject();
 
@@ -89,6 +92,7 @@ void BuildRaceScene() {
   hub.checkPointLine = CheckPointGateTemplate();
   hub.finishLine = FinishGateTemplate();
   hub.finishCam = &finish;
+  hub.finishCanvas = ResultsScreenTemplate();
   BuildRaceHud(hub);
   BuildControlOverlay(hub);
 }

@@ -174,7 +174,7 @@ std::vector<ObjectTemplate> RoadTileTemplates() {
 
 std::vector<ObjectPoolItem> PickupPoolItems() {
   return {
-      {Pickup("Gold", CoinMesh(), {1, 0.8f, 0.1f, 1}), 20, true},
+      {Pickup("Gold", CoinMesh(), {1, 0.8f, 0.1f, 1}), 32, true},
       {Pickup("Star", StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
       {Pickup("Kalp", HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
       {Pickup("Nos", CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},

@@ -19,6 +19,7 @@
 #include "platform/ui/slider.h"
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
+#include "services/reklam_script.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -45,6 +46,8 @@ void GameCanvas::OnCreate() {
 }
 
 void GameCanvas::OnStart() {
+  // No banner covers a run, also when the race is the first scene the game opens.
+  if (ReklamScript::Instance) ReklamScript::Instance->DestroyBannerAd();
   CameraStartCheck();
   OyunModAtama();
   engine::GameObject* craft = engine::FindWithTag("Player");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/application_state.h"
+#include "platform/ads/scripted_ad_network.h"
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -11,13 +12,15 @@
 
 namespace testing_support {
 
-HeadlessTest::HeadlessTest() {
+HeadlessTest::HeadlessTest() : HeadlessTest(std::make_unique<engine::ScriptedAdNetwork>()) {}
+
+HeadlessTest::HeadlessTest(std::unique_ptr<engine::AdNetwork> ads) {
   game::ResetApplicationState();
   engine::Random::Seed(1);
   engine::Log::ClearCaptured();
   runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeDevices{
       engine::SettingsStore::InMemory(), std::make_unique<engine::RecordingAudioBackend>(),
-      std::make_unique<engine::RecordingUrlOpener>()});
+      std::make_unique<engine::RecordingUrlOpener>(), std::move(ads)});
   runtime_->language().Override("en");
   runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
 }

@@ -43,6 +43,8 @@ class AudioBackend {
   virtual void SetSourcePitch(AudioSourceId source, float pitch) = 0;
   virtual bool IsPlaying(AudioSourceId source) const = 0;
   virtual void SetMasterGain(float gain) = 0;
+  // Paused, every voice holds where it is and new ones wait; the time that passes does not count.
+  virtual void SetPaused(bool paused) = 0;
   // Once a frame, with the real time that passed, so finished voices end.
   virtual void Update(float unscaledDeltaTime) = 0;
 };

@@ -10,4 +10,13 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::
   backend_->SetMasterGain(masterVolume_);
 }
 
+void AudioSystem::Pause() {
+  if (pauses_++ == 0) backend_->SetPaused(true);
+}
+
+void AudioSystem::Resume() {
+  assert(pauses_ > 0 && "each Resume() answers one Pause()");
+  if (--pauses_ == 0) backend_->SetPaused(false);
+}
+
 }  // namespace engine

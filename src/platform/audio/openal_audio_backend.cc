@@ -19,7 +19,9 @@ std::string HexCode(ALenum code) {
 
 OpenAlAudioBackend::OpenAlAudioBackend(const char* deviceName) {
   Open(deviceName);
-  if (context_) CreateVoices();
+  if (!context_) return;
+  CreateVoices();
+  FindDevicePause();
 }
 
 OpenAlAudioBackend::~OpenAlAudioBackend() {
@@ -52,6 +54,16 @@ void OpenAlAudioBackend::Open(const char* deviceName) {
     alcCloseDevice(device_);
     device_ = nullptr;
   }
+}
+
+void OpenAlAudioBackend::FindDevicePause() {
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device")) {
+    pauseDevice_ = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+    resumeDevice_ =
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+  }
+  if (!pauseDevice_ || !resumeDevice_)
+    Log::Error("audio: the sound device cannot pause; the game's sound plays on under adverts");
 }
 
 void OpenAlAudioBackend::CreateVoices() {
@@ -111,6 +123,14 @@ bool OpenAlAudioBackend::IsPlaying(AudioSourceId source) const {
 
 void OpenAlAudioBackend::SetMasterGain(float gain) {
   if (context_) alListenerf(AL_GAIN, gain);
+}
+
+void OpenAlAudioBackend::SetPaused(bool paused) {
+  if (!pauseDevice_ || !resumeDevice_) return;
+  if (paused)
+    pauseDevice_(device_);
+  else
+    resumeDevice_(device_);
 }
 
 void OpenAlAudioBackend::Update(float) {

@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <memory>
 #include <vector>
@@ -32,6 +33,7 @@ class OpenAlAudioBackend : public AudioBackend {
   void SetSourcePitch(AudioSourceId source, float pitch) override;
   bool IsPlaying(AudioSourceId source) const override;
   void SetMasterGain(float gain) override;
+  void SetPaused(bool paused) override;
   void Update(float unscaledDeltaTime) override;
 
  private:
@@ -53,6 +55,8 @@ class OpenAlAudioBackend : public AudioBackend {
   };
 
   void Open(const char* deviceName);
+  // The device-wide pause of OpenAL Soft, which holds every voice at once, started or not.
+  void FindDevicePause();
   void CreateVoices();
   ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
   // Clips that nobody but this backend holds any more are gone from the game; free their buffers.
@@ -66,6 +70,8 @@ class OpenAlAudioBackend : public AudioBackend {
 
   ALCdevice* device_ = nullptr;
   ALCcontext* context_ = nullptr;
+  LPALCDEVICEPAUSESOFT pauseDevice_ = nullptr;
+  LPALCDEVICERESUMESOFT resumeDevice_ = nullptr;
   std::vector<Voice> voices_;
   std::vector<Buffer> buffers_;
   uint64_t voicesStarted_ = 0;

@@ -55,6 +55,7 @@ void RecordingAudioBackend::SetSourcePitch(AudioSourceId source, float pitch) {
 }
 
 void RecordingAudioBackend::Update(float unscaledDeltaTime) {
+  if (paused_) return;
   for (Voice& voice : voices_) voice.position += static_cast<double>(unscaledDeltaTime) * voice.pitch;
   std::erase_if(voices_, [](const Voice& voice) {
     return !voice.loop && voice.position >= voice.length - kEndTolerance;

@@ -26,6 +26,7 @@ class RecordingAudioBackend : public AudioBackend {
   std::vector<Event> TakeEvents();
   const std::vector<Event>& events() const { return events_; }
   float masterGain() const { return masterGain_; }
+  bool paused() const { return paused_; }
   int VoiceCount(AudioSourceId source) const;
 
   void StartVoice(const VoiceStart& voice) override;
@@ -34,6 +35,7 @@ class RecordingAudioBackend : public AudioBackend {
   void SetSourcePitch(AudioSourceId source, float pitch) override;
   bool IsPlaying(AudioSourceId source) const override { return VoiceCount(source) > 0; }
   void SetMasterGain(float gain) override { masterGain_ = gain; }
+  void SetPaused(bool paused) override { paused_ = paused; }
   void Update(float unscaledDeltaTime) override;
 
  private:
@@ -52,6 +54,7 @@ class RecordingAudioBackend : public AudioBackend {
   std::vector<Voice> voices_;
   std::vector<Event> events_;
   float masterGain_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace engine

@@ -218,9 +218,9 @@ void Scene::DestroyMarked() {
 
 void Scene::RunStarts() {
   if (awaitingStart_.empty()) return;
-  std::stable_sort(awaitingStart_.begin(), awaitingStart_.end(), [](const Component* a, const Component* b) {
-    return a->creationIndex_ < b->creationIndex_;
-  });
+  // Creation indices are unique, so a plain sort keeps creation order (and needs no buffer).
+  std::sort(awaitingStart_.begin(), awaitingStart_.end(),
+            [](const Component* a, const Component* b) { return a->creationIndex_ < b->creationIndex_; });
   size_t kept = 0;
   for (size_t i = 0; i < awaitingStart_.size(); ++i) {
     Component* component = awaitingStart_[i];

@@ -1,5 +1,6 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/ads/local_ad_network.h"
 #include "platform/core/time.h"
 
 namespace engine {
@@ -7,7 +8,8 @@ namespace engine {
 Runtime::Runtime(RuntimeDevices devices)
     : settings_(std::move(devices.settings)),
       audio_(std::move(devices.audio)),
-      application_(std::move(devices.urls)) {
+      application_(std::move(devices.urls)),
+      ads_(devices.ads ? std::move(devices.ads) : std::make_unique<LocalAdNetwork>()) {
   scene_.SetPhysics(&physics_);
   scene_.AddDestroyListener([this](const GameObject& object) { pointerDrag_.Forget(object); });
   scene_.AddEndOfFrameHook([this](bool sceneLoaded) {
@@ -43,6 +45,7 @@ void Runtime::Frame(float unscaledDeltaTime) {
   input_.BeginFrame();
   RoutePointerEvents();
   pointerDrag_.Update(input_, ui_, physics_);
+  ads_->DeliverEvents();
   scene_.Frame(unscaledDeltaTime);
   audio_.Update(unscaledDeltaTime);
 }

@@ -1,10 +1,11 @@
-// The engine assembled: saved settings, sound, input, the UI's pointer routing, the physics world
-// and the scene with its frame loop. The program's faces (window, headless, automation) and the test
-// fixtures each own one.
+// The engine assembled: saved settings, sound, input, the UI's pointer routing, the physics world,
+// the ad network and the scene with its frame loop. The program's faces (window, headless,
+// automation) and the test fixtures each own one.
 #pragma once
 
 #include <memory>
 
+#include "platform/ads/ad_network.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/scene.h"
@@ -19,12 +20,14 @@
 
 namespace engine {
 
-// Where the running program's saved progress, sound and opened links go: real devices in the game,
-// memory and recorders in headless runs and tests.
+// Where the running program's saved progress, sound, opened links and adverts go: real devices in
+// the game, memory and recorders in headless runs and tests.
 struct RuntimeDevices {
   std::unique_ptr<SettingsStore> settings;
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<UrlOpener> urls;
+  // None: the game's own local network, filling every load.
+  std::unique_ptr<AdNetwork> ads = nullptr;
 };
 
 class Runtime {
@@ -42,9 +45,11 @@ class Runtime {
   Input& input() { return input_; }
   UiSystem& ui() { return ui_; }
   PhysicsWorld& physics() { return physics_; }
+  AdNetwork& ads() { return *ads_; }
 
-  // One whole frame: input is sampled and routed to the UI (and to a dragged 3D object), then the
-  // scene's moments run, then the sound catches up with the real time that passed.
+  // One whole frame: input is sampled and routed to the UI (and to a dragged 3D object), the ad
+  // network hands over what it queued, then the scene's moments run, then the sound catches up with
+  // the real time that passed.
   void Frame(float unscaledDeltaTime);
 
  private:
@@ -60,6 +65,8 @@ class Runtime {
   UiSystem ui_;
   PhysicsWorld physics_;
   PointerDrag pointerDrag_;
+  // Its adverts live in the scene and pause the sound, so it comes after the sound, before the scene.
+  std::unique_ptr<AdNetwork> ads_;
   Scene scene_;
 };
 

@@ -1,0 +1,128 @@
+#include "assets/results_screen.h"
+
+#include "assets/ui_builder.h"
+#include "platform/anim/animator.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "run/finish_canvas.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::Label;
+using engine::Transform;
+using Align = engine::Label::HorizontalAlignment;
+
+constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kCenter{0.5f, 0.5f};
+
+// One priced row: caption, figure and money, under each other's columns.
+void Row(Transform& table, float y, std::string_view caption, const char* figureName, Label*& figure,
+         const char* moneyName, Label*& money) {
+  MakeLabel(std::string(caption), table, {kTopLeft, {40, y}, {360, 60}}, caption, 40, colors::kWhite,
+            Align::Left);
+  figure =
+      &MakeLabel(figureName, table, {kTopLeft, {420, y}, {260, 60}}, "0", 40, colors::kWhite, Align::Right);
+  money =
+      &MakeLabel(moneyName, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
+}
+
+engine::Button& ActionButton(const char* name, Transform& parent, const Place& place,
+                             std::string_view caption, std::function<void()> clicked, glm::vec4 color,
+                             engine::Animator*& animator) {
+  engine::Button& button = MakeButton(name, parent, place, caption, std::move(clicked), color);
+  animator = &button.gameObject().AddComponent<engine::Animator>();
+  return button;
+}
+
+GameObject& BuildResults(Transform* parent) {
+  engine::Scene& scene = engine::Scene::Get();
+  GameObject& root = scene.CreateObject("FinishCanvas", parent);
+  root.AddComponent<engine::Canvas>().sortOrder = 30;
+  auto& results = root.AddComponent<FinishCanvas>();
+  results.okSprite = "check";
+  results.noSprite = "cross";
+  Transform& screen = root.transform();
+  MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 0.82f}).raycastBlocker = true;
+
+  engine::Image& panel =
+      MakeImage("Panel", screen, {kCenter, {-260, 0}, {980, 760}}, colors::kPanel, "rounded");
+  Transform& table = panel.transform();
+  MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, "RESULTS", 72, colors::kAccent);
+  Row(table, 130, "Distance", "distanceText", results.distanceText, "disMonText", results.disMonText);
+  Row(table, 200, "Gold", "goldText", results.goldText, "goldMonText", results.goldMonText);
+  Row(table, 270, "High speed", "speedText", results.speedText, "speedMonText", results.speedMonText);
+  Row(table, 340, "Near misses", "makasText", results.makasText, "makasMontext", results.makasMontext);
+  Row(table, 410, "Opposite lane", "tersSeritText", results.tersSeritText, "tersMonText",
+      results.tersMonText);
+  MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, "Completion", 40, colors::kWhite,
+            Align::Left);
+  results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "cross");
+  results.finalMonText = &MakeLabel("finalMonText", table, {kTopLeft, {720, 480}, {200, 60}}, "-", 40,
+                                    colors::kAccent, Align::Right);
+  MakeImage("Rule", table, {kTopLeft, {40, 560}, {880, 4}}, colors::kTrack);
+  MakeLabel("TotalCaption", table, {kTopLeft, {40, 590}, {360, 80}}, "TOTAL", 56, colors::kWhite,
+            Align::Left);
+  results.totalMoneyText = &MakeLabel("totalMoneyText", table, {kTopLeft, {560, 585}, {360, 90}}, "0", 72,
+                                      colors::kAccent, Align::Right);
+  results.x2 =
+      &MakeLabel("x2", table, {kTopLeft, {420, 590}, {140, 80}}, "x2", 64, colors::kGood).gameObject();
+  results.x2->SetActive(false);
+
+  // The mode's own corner: the level and its mark, or the scores.
+  engine::Image& side =
+      MakeImage("Side", screen, {kCenter, {560, -160}, {460, 440}}, colors::kPanel, "rounded");
+  GameObject& level = MakePanel("levelContainer", side.transform(), FillParent());
+  results.levelContainer = &level;
+  MakeLabel("LevelCaption", level.transform(), {kTopCenter, {0, 30}, {400, 60}}, "LEVEL", 44,
+            colors::kAccent);
+  results.levelText =
+      &MakeLabel("levelText", level.transform(), {kTopCenter, {0, 100}, {400, 140}}, "1", 120);
+  results.okOrNoLevelImg = &MakeImage("okOrNoLevelImg", level.transform(), {kTopCenter, {0, 260}, {140, 140}},
+                                      colors::kWhite, "cross");
+  GameObject& scores = MakePanel("hsContainer", side.transform(), FillParent());
+  results.hsContainer = &scores;
+  MakeLabel("YourCaption", scores.transform(), {kTopCenter, {0, 30}, {400, 50}}, "SCORE", 40,
+            colors::kAccent);
+  results.yourHighText =
+      &MakeLabel("yourHighText", scores.transform(), {kTopCenter, {0, 80}, {400, 100}}, "0", 88);
+  MakeLabel("BestCaption", scores.transform(), {kTopCenter, {0, 200}, {400, 50}}, "BEST", 40,
+            colors::kAccent);
+  results.highText = &MakeLabel("highText", scores.transform(), {kTopCenter, {0, 250}, {400, 100}}, "0", 88);
+  results.newHighText = &MakeLabel("newHighText", scores.transform(), {kTopCenter, {0, 360}, {420, 60}},
+                                   "NEW BEST!", 48, colors::kGood)
+                             .gameObject();
+  results.newHighText->SetActive(false);
+
+  // The advert offer and the two exits.
+  engine::Animator* offerAnimator = nullptr;
+  engine::Button& offer = ActionButton(
+      "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, 130}}, "WATCH AD  x2",
+      [&results] { results.ReklamIzleBtn(); }, colors::kGood, offerAnimator);
+  results.reklamIzleBtn = &offer.gameObject();
+  results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
+                                      {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
+  ActionButton(
+      "Restart", screen, {kCenter, {420, 380}, {300, 120}}, "RESTART", [&results] { results.Restart(); },
+      colors::kButton, results.restartAnim);
+  ActionButton(
+      "Forward", screen, {kCenter, {740, 380}, {300, 120}}, "GARAGE", [&results] { results.Forward(); },
+      colors::kButton, results.forwardAnim);
+
+  engine::Image& loading = MakeImage("loadingScreen", screen, FillParent(), {0.02f, 0.03f, 0.06f, 1});
+  loading.raycastBlocker = true;
+  MakeLabel("Text", loading.transform(), {kCenter, {0, 0}, {1000, 140}}, "LOADING...", 96);
+  results.loadingScreen = &loading.gameObject();
+  return root;
+}
+
+}  // namespace
+
+engine::ObjectTemplate ResultsScreenTemplate() {
+  return {"FinishCanvas", "Untagged", BuildResults};
+}
+
+}  // namespace game::assets

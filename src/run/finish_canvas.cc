@@ -1,0 +1,190 @@
+#include "run/finish_canvas.h"
+
+#include "menu/menu_controller.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "run/game_canvas.h"
+#include "run/plane_controller.h"
+#include "run/plane_trigger.h"
+#include "services/reklam_script.h"
+#include "services/ses_obje.h"
+#include "services/wallet.h"
+
+namespace game {
+namespace {
+
+void Click(engine::Animator* animator) {
+  SesObje::Instance->TiklamaSesi();
+  if (animator) animator->SetTrigger("click");
+}
+
+}  // namespace
+
+FinishCanvas::~FinishCanvas() {
+  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::IkiKat);
+}
+
+void FinishCanvas::OnCreate() {
+  KeepFirstInstance();
+}
+
+void FinishCanvas::OnStart() {
+  if (ReklamScript::Instance)
+    ReklamScript::Instance->SetPayout(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
+  loadingScreen->SetActive(false);
+  i = Read(kMod);
+  yourHighText->SetText(engine::IntText(engine::TruncateToInt(GameCanvas::Instance->score)));
+  if (i != 0) {
+    levelContainer->SetActive(false);
+    hsContainer->SetActive(true);
+    if (i == 1)
+      HighScore1();
+    else
+      HighScore2();
+  } else {
+    levelContainer->SetActive(true);
+    levelText->SetText(engine::IntText(Read(kOynananLevel)));
+    hsContainer->SetActive(false);
+  }
+  CalculateMoney();
+}
+
+void FinishCanvas::HighScore(IntKey bestKey) {
+  const int runScore = engine::TruncateToInt(GameCanvas::Instance->score);
+  const int best = Has(bestKey) ? Read(bestKey, 0) : 0;
+  if (best > runScore) {
+    SesObje::Instance->GameOverSesi();
+    highText->SetText(engine::IntText(best));
+    return;
+  }
+  newHighText->SetActive(true);
+  highText->SetText(engine::IntText(runScore));
+  Write(bestKey, runScore);
+  SesObje::Instance->VictorySesi();
+}
+
+void FinishCanvas::CalculateMoney() {
+  const GameCanvas& run = *GameCanvas::Instance;
+  d = run.distance;
+  distanceText->SetText(engine::OneDecimalText(d).Append(" km"));
+  dM = engine::TruncateToInt(d * 10);
+  disMonText->SetText(engine::IntText(dM));
+
+  g = run.gold;
+  goldText->SetText(engine::IntText(g));
+  gM = g * 5;
+  goldMonText->SetText(engine::IntText(gM));
+
+  s = run.highSpeedTimer;
+  speedText->SetText(engine::OneDecimalText(s).Append(" s"));
+  sM = engine::TruncateToInt(s * 2);
+  speedMonText->SetText(engine::IntText(sM));
+
+  m = PlaneTrigger::Instance ? PlaneTrigger::Instance->makasCount : 0;
+  makasText->SetText(engine::IntText(m));
+  mM = m * 3;
+  makasMontext->SetText(engine::IntText(mM));
+
+  t = run.tersSeritTimer;
+  tersSeritText->SetText(engine::OneDecimalText(t).Append(" s"));
+  tM = engine::TruncateToInt(t * 3);
+  tersMonText->SetText(engine::IntText(tM));
+
+  fM = 0;
+  if (i == 0) {
+    const bool passed = PlaneController::Instance->isFinish && run.toplananStar >= run.gorevStar;
+    if (passed) {
+      Write(kLevel.key, Read(kOynananLevel) + 1);
+      fM = 100;
+      finalMonText->SetText(engine::IntText(fM));
+      ShowMark(okSprite);
+    } else {
+      ShowMark(noSprite);
+      SesObje::Instance->GameOverSesi();
+    }
+  }
+  totalMoney = dM + gM + sM + mM + tM + fM;
+  totalMoneyText->SetText(engine::IntText(totalMoney));
+  ektraMoneyText->SetText(engine::ShortText("+").AppendInt(totalMoney));
+  AddMoney(totalMoney);
+}
+
+void FinishCanvas::ShowMark(const std::string& sprite) {
+  finalImg->sprite = sprite;
+  okOrNoLevelImg->sprite = sprite;
+}
+
+void FinishCanvas::ReklamIzleBtn() {
+  StartSequence(ReklamIzleRun());
+}
+void FinishCanvas::IkiKatOdul() {
+  StartSequence(IkiKatOdulRun());
+}
+
+void FinishCanvas::Forward() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartSequence(ForwardRun());
+}
+
+void FinishCanvas::Restart() {
+  if (leaving_) return;
+  leaving_ = true;
+  StartSequence(RestartRun());
+}
+
+engine::Sequence FinishCanvas::ReklamIzleRun() {
+  Click(reklamIzleBtn->GetComponent<engine::Animator>());
+  co_await engine::WaitSeconds(0.25f);
+  ReklamScript::Instance->ikiKatReklamMi = true;
+  ReklamScript::Instance->ShowRewardedAd();
+}
+
+engine::Sequence FinishCanvas::IkiKatOdulRun() {
+  watchedVideoAd = true;
+  AddMoney(totalMoney);
+  reklamIzleBtn->SetActive(false);
+  x2->SetActive(true);
+  co_await engine::WaitSeconds(0.5f);
+  SesObje::Instance->StarSesi();
+  co_await engine::WaitSeconds(1.5f);
+  totalMoneyText->SetText(engine::IntText(2LL * totalMoney));
+  x2->SetActive(false);
+}
+
+engine::Sequence FinishCanvas::ForwardRun() {
+  return LeaveRun(true);
+}
+
+engine::Sequence FinishCanvas::RestartRun() {
+  return LeaveRun(false);
+}
+
+engine::Sequence FinishCanvas::LeaveRun(bool toMenu) {
+  Click(toMenu ? forwardAnim : restartAnim);
+  co_await engine::WaitSeconds(0.2f);
+  loadingScreen->SetActive(true);
+  SesObje::Instance->myAudio->Stop();
+  co_await engine::WaitSeconds(2);
+  ReklamScript& ads = *ReklamScript::Instance;
+  ++ads.reklamSirasi;
+  // A continue after the double reward has had its advert already.
+  const bool interstitialAllowed = !toMenu || !watchedVideoAd;
+  if (ads.reklamSirasi % 2 == 0 && interstitialAllowed) ads.ShowInterstitialAd();
+  co_await engine::WaitSeconds(0.1f);
+  if (toMenu) MenuController::isOyundan = true;
+  engine::SceneManager::LoadScene(toMenu ? "MainMenu" : "Game");
+  // A scene that cannot load (logged already) leaves the player here, free to choose again.
+  if (!engine::Scene::Get().loadPending()) {
+    loadingScreen->SetActive(false);
+    leaving_ = false;
+  }
+}
+
+}  // namespace game

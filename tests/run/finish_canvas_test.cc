@@ -1,0 +1,193 @@
+#include "run/finish_canvas.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "run/plane_trigger.h"
+#include "services/settings_keys.h"
+#include "support/race_fixture.h"
+
+namespace game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+struct RunFigures {
+  int mode = 1;
+  float score = 0;
+  float distance = 0;
+  int gold = 0;
+  float highSpeed = 0;
+  int nearMisses = 0;
+  float oppositeLane = 0;
+  bool finished = false;  // reached the career finish line
+  int starsCollected = 0;
+  int starsRequired = 2;
+};
+
+class FinishCanvasTest : public testing_support::RaceTest {
+ protected:
+  // Plays a race whose figures are set as given, then brings up the results screen as the craft's
+  // coming to rest would.
+  FinishCanvas& Finish(const RunFigures& figures, const std::function<void()>& prepare = {}) {
+    StartRace([&] {
+      Write(kMod.key, figures.mode);
+      if (prepare) prepare();
+    });
+    GameCanvas& hub = run();
+    hub.score = figures.score;
+    hub.distance = figures.distance;
+    hub.gold = figures.gold;
+    hub.highSpeedTimer = figures.highSpeed;
+    hub.tersSeritTimer = figures.oppositeLane;
+    hub.toplananStar = figures.starsCollected;
+    hub.gorevStar = figures.starsRequired;
+    PlaneTrigger::Instance->makasCount = figures.nearMisses;
+    craft().isFinish = figures.finished;
+    TakeCues();
+    hub.Finito();
+    // The HUD keeps refreshing distance from the road until the screen has read it in its start.
+    FinishCanvas& results = *FinishCanvas::Instance;
+    Step();
+    return results;
+  }
+  static std::string Text(const engine::Label* label) { return label->text(); }
+};
+
+TEST_F(FinishCanvasTest, PricesAPassedCareerLevelAndBanksItAtOnce) {
+  FinishCanvas& results = Finish({.mode = 0,
+                                  .distance = 3.27f,
+                                  .gold = 14,
+                                  .highSpeed = 12.34f,
+                                  .nearMisses = 7,
+                                  .oppositeLane = 5.5f,
+                                  .finished = true,
+                                  .starsCollected = 2,
+                                  .starsRequired = 2},
+                                 [] {
+                                   Write(kOynananLevel.key, 4);
+                                   Write(kMoney.key, 1000);
+                                 });
+  EXPECT_EQ(Text(results.distanceText), "3.3 km");
+  EXPECT_EQ(Text(results.goldText), "14");
+  EXPECT_EQ(Text(results.speedText), "12.3 s");
+  EXPECT_EQ(Text(results.makasText), "7");
+  EXPECT_EQ(Text(results.tersSeritText), "5.5 s");
+  EXPECT_EQ((std::vector{results.dM, results.gM, results.sM, results.mM, results.tM, results.fM}),
+            (std::vector{32, 70, 24, 21, 16, 100}));
+  EXPECT_EQ(results.totalMoney, 263);
+  EXPECT_EQ(Text(results.totalMoneyText), "263");
+  EXPECT_EQ(Text(results.ektraMoneyText), "+263");
+  EXPECT_EQ(Text(results.finalMonText), "100");
+  EXPECT_EQ(Text(results.levelText), "4");
+  EXPECT_EQ(results.finalImg->sprite, results.okSprite);
+  EXPECT_EQ(results.okOrNoLevelImg->sprite, results.okSprite);
+  EXPECT_EQ(Read(kMoney), 1263);
+  EXPECT_EQ(Read(kLevel), 5);
+  EXPECT_TRUE(results.levelContainer->activeSelf());
+  EXPECT_FALSE(results.hsContainer->activeSelf());
+}
+
+TEST_F(FinishCanvasTest, AFailedCareerRunEarnsItsFiguresWithoutBonusAndKeepsTheLevel) {
+  struct Case {
+    const char* what;
+    bool finished;
+    int collected;
+  };
+  for (const Case& c : {Case{"crash or time up", false, 2}, Case{"finish line short of stars", false, 1},
+                        Case{"stars but no finish", false, 3}}) {
+    SCOPED_TRACE(c.what);
+    FinishCanvas& results = Finish(
+        {.mode = 0, .distance = 1.0f, .gold = 2, .finished = c.finished, .starsCollected = c.collected},
+        [] { Write(kLevel.key, 3); });
+    EXPECT_EQ(results.fM, 0);
+    EXPECT_EQ(results.totalMoney, 10 + 10);
+    EXPECT_EQ(Text(results.finalMonText), "-") << "the template's own text stays";
+    EXPECT_EQ(results.finalImg->sprite, results.noSprite);
+    EXPECT_THAT(TakeCues(), Contains("gameover"));
+    EXPECT_EQ(Read(kLevel), 3);
+  }
+}
+
+struct BestCase {
+  const char* name;
+  int mode;
+  std::optional<int> storedBest1, storedBest2;
+  float score;
+  bool newBest;
+  const char* shownBest;
+};
+
+class FinishCanvasBestTest : public FinishCanvasTest, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(FinishCanvasBestTest, EndlessBestScoresFollowTheTieRuleForTheirMode) {
+  const BestCase& c = GetParam();
+  FinishCanvas& results = Finish({.mode = c.mode, .score = c.score}, [&] {
+    if (c.storedBest1) Write(kBest1.key, *c.storedBest1);
+    if (c.storedBest2) Write(kBest2.key, *c.storedBest2);
+  });
+  EXPECT_EQ(Text(results.yourHighText), std::to_string(static_cast<int>(c.score)));
+  EXPECT_EQ(Text(results.highText), c.shownBest);
+  EXPECT_EQ(results.newHighText->activeSelf(), c.newBest);
+  EXPECT_THAT(TakeCues(), Contains(c.newBest ? "victory" : "gameover"));
+  const auto& [used, untouched] = c.mode == 1 ? std::pair(kBest1, kBest2) : std::pair(kBest2, kBest1);
+  EXPECT_EQ(Read(used), std::stoi(c.shownBest));
+  EXPECT_EQ(Has(untouched), (c.mode == 1 ? c.storedBest2 : c.storedBest1).has_value());
+  EXPECT_FALSE(results.levelContainer->activeSelf());
+  EXPECT_TRUE(results.hsContainer->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FinishCanvasBestTest,
+                         ::testing::Values(BestCase{"FirstOneWayRunWithScoreZero", 1, {}, {}, 0, true, "0"},
+                                           BestCase{"TieRewritesTheBest", 1, 57, {}, 57.9f, true, "57"},
+                                           BestCase{"LowerScoreKeepsTheBest", 1, 80, {}, 57.9f, false, "80"},
+                                           BestCase{"TwoWayUsesBest2", 2, 10, {}, 33, true, "33"},
+                                           BestCase{"AnyOtherModeUsesBest2", 7, {}, 40, 12, false, "40"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FinishCanvasTest, AnEmptyRunShowsZeros) {
+  FinishCanvas& results = Finish({.mode = 1});
+  EXPECT_EQ(Text(results.distanceText), "0 km");
+  EXPECT_EQ(Text(results.speedText), "0 s");
+  EXPECT_EQ(Text(results.tersSeritText), "0 s");
+  EXPECT_EQ(Text(results.totalMoneyText), "0");
+  EXPECT_EQ(Text(results.ektraMoneyText), "+0");
+  EXPECT_EQ(Read(kMoney), 0);
+}
+
+TEST_F(FinishCanvasTest, RestartReloadsTheRaceAfterItsClickAndLoadingScreen) {
+  FinishCanvas& results = Finish({.mode = 1, .gold = 3});
+  Tap("FinishCanvas/Restart");
+  EXPECT_THAT(TakeCues(), Contains("tiklama"));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(results.loadingScreen->activeSelf());
+  StepSeconds(2.2f);
+  EXPECT_EQ(FinishCanvas::Instance, nullptr) << "the new race has no results screen";
+  EXPECT_EQ(run().gold, 0);
+  EXPECT_EQ(Read(kMoney), 15) << "banked once, before the restart";
+}
+
+TEST_F(FinishCanvasTest, ContinueWithoutAMenuSceneLogsAndLetsThePlayerChooseAgain) {
+  FinishCanvas& results = Finish({.mode = 1});
+  engine::Log::ClearCaptured();
+  Tap("FinishCanvas/Forward");
+  Tap("FinishCanvas/Forward");  // a double tap counts one exit
+  StepSeconds(2.5f);
+  EXPECT_EQ(FinishCanvas::Instance, &results);
+  EXPECT_FALSE(results.loadingScreen->activeSelf());
+  std::vector<std::string> errors;
+  for (const engine::LogLine& line : engine::Log::Captured())
+    if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("MainMenu"));
+  Tap("FinishCanvas/Restart");
+  StepSeconds(2.5f);
+  EXPECT_EQ(FinishCanvas::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace game

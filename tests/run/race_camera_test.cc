@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/render/camera.h"
+#include "race_helpers.h"
+#include "run/game_canvas.h"
+#include "services/settings_keys.h"
+
+namespace game {
+namespace {
+
+using testing_support::RaceFlightTest;
+
+class RaceCameraTest : public RaceFlightTest {
+ protected:
+  int StoredCamera() { return settings().GetInt(kCamera.key.name, -1); }
+};
+
+TEST_F(RaceCameraTest, AFreshDeviceStoresTheChaseViewAndFliesWithIt) {
+  StartRace([] { Write(kMod.key, 1); });
+  EXPECT_TRUE(settings().HasKey(kCamera.key.name));
+  EXPECT_EQ(StoredCamera(), 0);
+  EXPECT_EQ(&run().headCamera->gameObject(), engine::Find("CarCamera"));
+  EXPECT_EQ(&run().topCamera->gameObject(), engine::Find("Main Camera"));
+  EXPECT_TRUE(run().headCamera->enabled());
+  EXPECT_FALSE(run().topCamera->enabled());
+  EXPECT_FALSE(run().finishCam->enabled());
+}
+
+class RaceCameraSwitchTest : public RaceCameraTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RaceCameraSwitchTest, TwoPressesReturnToTheStoredView) {
+  const int stored = GetParam();
+  StartRace([stored] {
+    Write(kMod.key, 1);
+    Write(kCamera.key, stored);
+  });
+  const bool top = stored != 0;
+  ASSERT_EQ(run().topCamera->enabled(), top);
+  ASSERT_EQ(run().headCamera->enabled(), !top);
+  Tap("GameCanvas/ChangeCamera");
+  EXPECT_EQ(run().topCamera->enabled(), !top);
+  EXPECT_EQ(run().headCamera->enabled(), top);
+  EXPECT_EQ(StoredCamera(), top ? 0 : 1);
+  Tap("GameCanvas/ChangeCamera");
+  EXPECT_EQ(run().topCamera->enabled(), top);
+  EXPECT_EQ(run().headCamera->enabled(), !top);
+  EXPECT_EQ(StoredCamera(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceCameraSwitchTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Chase" : "Top"; });
+
+TEST_F(RaceCameraTest, ShakeHoldsFullStrengthForThreeQuartersThenFadesAndGoesHome) {
+  StartRace([] {
+    Write(kMod.key, 1);
+    Write(kCamera.key, 1);  // the top camera, which nothing but the shake moves
+  });
+  StopTheRoad();  // nothing spawns, so the shake is the only one drawing random numbers
+  Step();
+  engine::Transform& camera = run().topCamera->transform();
+  const glm::vec3 home = camera.position();
+
+  // The draws the shake will make, two a frame.
+  constexpr uint64_t kSeed = 77;
+  engine::Random::Seed(kSeed);
+  std::vector<float> draws(80);
+  for (float& draw : draws) draw = engine::Random::Value();
+  engine::Random::Seed(kSeed);
+
+  run().StartSequence(run().Shake());
+  float elapsed = 0;
+  size_t next = 0;
+  for (int sample = 1; elapsed < run().duration; ++sample) {
+    elapsed += kFrameTime;
+    const float expected =
+        elapsed <= 0.225f ? 0.1f : 0.1f * std::clamp((0.3f - elapsed) / 0.075f, 0.0f, 1.0f);
+    const glm::vec3 offset = camera.position() - home;
+    EXPECT_NEAR(offset.x, (2 * draws[next] - 1) * expected, 1e-4f) << "at " << elapsed << " s";
+    EXPECT_NEAR(offset.y, (2 * draws[next + 1] - 1) * expected, 1e-4f) << "at " << elapsed << " s";
+    EXPECT_FLOAT_EQ(offset.z, 0);
+    next += 2;
+    Step();
+  }
+  EXPECT_EQ(camera.position(), home);
+  Step(10);
+  EXPECT_EQ(camera.position(), home);
+}
+
+}  // namespace
+}  // namespace game
