@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/ads/scripted_ad_network.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "run/plane_trigger.h"
+#include "services/reklam_script.h"
 #include "services/settings_keys.h"
 #include "support/race_fixture.h"
 
@@ -187,6 +189,74 @@ TEST_F(FinishCanvasTest, ContinueWithoutAMenuSceneLogsAndLetsThePlayerChooseAgai
   Tap("FinishCanvas/Restart");
   StepSeconds(2.5f);
   EXPECT_EQ(FinishCanvas::Instance, nullptr);
+}
+
+class FinishCanvasAdvertTest : public FinishCanvasTest {
+ protected:
+  engine::ScriptedAdNetwork& ads() { return dynamic_cast<engine::ScriptedAdNetwork&>(runtime().ads()); }
+  // Answers the loads the advertising component made when it started.
+  void FillAdverts() {
+    ads().FillNext(engine::AdFormat::Interstitial);
+    ads().FillNext(engine::AdFormat::Rewarded);
+    Step();
+  }
+  int InterstitialsShown() { return ads().shownCount(engine::AdFormat::Interstitial); }
+  // Leaves the results screen by a button and waits for the next race to start.
+  void Leave(std::string_view button) {
+    Tap(std::string("FinishCanvas/") + std::string(button));
+    StepSeconds(2.4f);
+  }
+};
+
+TEST_F(FinishCanvasAdvertTest, TheDoubleRewardPaysTheRunMoneyAgainOnceAndSkipsTheNextInterstitial) {
+  FinishCanvas& results = Finish({.mode = 1, .gold = 10}, [] { Write(kMoney.key, 7); });
+  FillAdverts();
+  EXPECT_EQ(Read(kMoney), 57);
+
+  Tap("FinishCanvas/ReklamIzleBtn");
+  StepSeconds(0.25f);
+  ads().Earn();
+  ads().Close();
+  ads().Earn();  // a network that reports twice still pays once
+  Step();
+  EXPECT_EQ(Read(kMoney), 107);
+  EXPECT_FALSE(results.reklamIzleBtn->activeSelf());
+  EXPECT_TRUE(results.x2->activeSelf());
+  StepSeconds(1.9f);
+  EXPECT_EQ(Text(results.totalMoneyText), "50") << "doubled only 2 s after the reward";
+  StepSeconds(0.2f);
+  EXPECT_EQ(Text(results.totalMoneyText), "100");
+  EXPECT_FALSE(results.x2->activeSelf());
+  EXPECT_EQ(Text(results.ektraMoneyText), "+50");
+  EXPECT_EQ(Read(kMoney), 107);
+
+  ReklamScript::Instance->reklamSirasi = 1;
+  Tap("FinishCanvas/Forward");
+  StepSeconds(2.4f);
+  EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 2);
+  EXPECT_EQ(InterstitialsShown(), 0) << "no interstitial on the way out after the double reward";
+}
+
+TEST_F(FinishCanvasAdvertTest, AnInterstitialFollowsEverySecondExitCountedAcrossRuns) {
+  Finish({.mode = 1});
+  FillAdverts();
+  Leave("Restart");
+  EXPECT_EQ(InterstitialsShown(), 0);
+  EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 1);
+
+  run().Finito();
+  Step();
+  Leave("Restart");
+  EXPECT_EQ(InterstitialsShown(), 1);
+  EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 0) << "reset by the interstitial that showed";
+}
+
+TEST_F(FinishCanvasAdvertTest, AnInterstitialThatIsNotReadyLeavesTheCounterRunning) {
+  Finish({.mode = 1});
+  ReklamScript::Instance->reklamSirasi = 1;  // no load answered: nothing is ready
+  Leave("Restart");
+  EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 2);
+  EXPECT_EQ(InterstitialsShown(), 0);
 }
 
 }  // namespace
