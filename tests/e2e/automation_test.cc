@@ -4,19 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "support/process.h"
+#include "e2e/automation_session.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::vector<json> Answers(const std::string& output) {
-  std::vector<json> answers;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.front() == '{') answers.push_back(json::parse(line));
-  return answers;
-}
 
 TEST(AutomationTest, AnswersEveryRequestLineAndKeepsServingAfterABadOne) {
   const auto run = testing_support::RunProgram(
@@ -24,7 +16,7 @@ TEST(AutomationTest, AnswersEveryRequestLineAndKeepsServingAfterABadOne) {
        ::testing::TempDir() + "/jetlane-automation"},
       "{\"cmd\":\"scene\"}\n{\"cmd\":\"step\",\"frames\":3}\n{\"cmd\":\"bogus\"}\n{\"cmd\":\"quit\"}\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  const auto answers = Answers(run.output);
+  const auto answers = testing_support::ParseAnswers(run.output);
   ASSERT_EQ(answers.size(), 4u) << run.output;
   EXPECT_EQ(answers[0]["ok"], true);
   EXPECT_EQ(answers[1]["frame"], 3);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "e2e/automation_session.h"
 
 namespace {
 
@@ -15,14 +15,6 @@ using nlohmann::json;
 
 constexpr int kSampleFrames = 30;
 constexpr int kSamples = 150;
-
-std::vector<json> Answers(const std::string& output) {
-  std::vector<json> answers;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.front() == '{') answers.push_back(json::parse(line, nullptr, false));
-  return answers;
-}
 
 struct Sample {
   int frame;
@@ -66,7 +58,7 @@ std::vector<Sample> FlyCareerRun(const std::string& name, bool climb) {
                                                    input);
   std::vector<Sample> samples;
   EXPECT_EQ(program.exitCode, 0) << program.output.substr(0, 4000);
-  const auto answers = Answers(program.output);
+  const auto answers = testing_support::ParseAnswers(program.output);
   EXPECT_EQ(answers.size(), requests.size()) << program.output.substr(0, 4000);
   if (answers.size() != requests.size()) return samples;
   for (size_t i = 0; i < answers.size(); ++i)

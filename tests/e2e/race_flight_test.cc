@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/process.h"
+#include "e2e/automation_session.h"
 
 namespace {
 
@@ -15,14 +15,6 @@ using nlohmann::json;
 
 constexpr int kChunkFrames = 120;
 constexpr int kChunks = 60;  // two minutes at 60 frames a second
-
-std::vector<json> Answers(const std::string& output) {
-  std::vector<json> answers;
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line);)
-    if (!line.empty() && line.front() == '{') answers.push_back(json::parse(line, nullptr, false));
-  return answers;
-}
 
 // Two minutes of two-way traffic at full throttle on the first aircraft, flown by the automation
 // driver as a script: every chunk of frames is followed by a state request, read back afterwards.
@@ -54,7 +46,7 @@ TEST(RaceFlightTest, TwoMinutesOfTwoWayTrafficKeepTheRoadFullAndTheTrafficWithin
                                                 "Game", "--seed", "11", "--data-dir", dir.string()},
                                                input);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
-  const auto answers = Answers(run.output);
+  const auto answers = testing_support::ParseAnswers(run.output);
   ASSERT_EQ(answers.size(), requests.size()) << run.output.substr(0, 4000);
   for (size_t i = 0; i < answers.size(); ++i)
     ASSERT_EQ(answers[i].value("ok", false), true) << requests[i].dump() << " -> " << answers[i].dump();

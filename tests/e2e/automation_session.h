@@ -1,0 +1,47 @@
+// Runs the real program's automation driver for end-to-end tests: a fresh data folder, the requests
+// written one per line, and the answers read back (standard error, where the log goes, is mixed into
+// the output, so only lines that open with '{' are answers).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace testing_support {
+
+struct AutomationRun {
+  int exitCode = -1;
+  std::string output;
+  std::vector<nlohmann::json> answers;
+};
+
+inline std::vector<nlohmann::json> ParseAnswers(const std::string& output) {
+  std::vector<nlohmann::json> answers;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty() && line.front() == '{') answers.push_back(nlohmann::json::parse(line, nullptr, false));
+  return answers;
+}
+
+// `name` keeps each test's saved progress apart; `arguments` follow --headless --automation.
+inline AutomationRun RunAutomation(const std::string& name, const std::vector<nlohmann::json>& requests,
+                                   std::vector<std::string> arguments = {"--scene", "Game", "--seed", "5"}) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("jetlane-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::vector<std::string> command = {JETLANE_BINARY, "--headless", "--automation", "--data-dir",
+                                      dir.string()};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  std::string input;
+  for (const nlohmann::json& request : requests) input += request.dump() + "\n";
+  const ProgramRun run = RunProgram(command, input);
+  return {run.exitCode, run.output, ParseAnswers(run.output)};
+}
+
+}  // namespace testing_support
