@@ -191,6 +191,8 @@ void Scene::LoadPendingScene() {
     if (!object->transform().parent() && !object->survivesLoad_) Destroy(*object);
   DestroyMarked();
   activeScene_ = scene->first;
+  // A scene starts its physics on a whole step, so a seeded run plays the same after any earlier one.
+  stepAccumulator_ = 0;
   BuildScope build(*this);
   scene->second();
 }
