@@ -1,8 +1,7 @@
 // jetlane: the game in a window, or headless for tests and simulation.
-#include <cstdio>
-
 #include "app/app_options.h"
 #include "app/headless_loop.h"
+#include "app/window_loop.h"
 #include "platform/system/sdl_log_sink.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +9,5 @@ int main(int argc, char** argv) {
   if (parsed.exitCode) return *parsed.exitCode;
   engine::SendLogToSdl();
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
-  std::fprintf(stderr, "jetlane: this build has no game window yet; run it with --headless\n");
-  return 2;
+  return app::RunWindowed(parsed.options);
 }

@@ -60,8 +60,8 @@ bool FontLibrary::FindFile() {
       return true;
     }
   }
-  Log::Error(std::string("Text cannot be drawn: no ") + kFileName + " next to the program or at " + kSystemPath +
-             " (install fonts-dejavu-core)");
+  Log::Error(std::string("Text cannot be drawn: no ") + kFileName + " next to the program or at " +
+             kSystemPath + " (install fonts-dejavu-core)");
   failed_ = true;
   return false;
 }

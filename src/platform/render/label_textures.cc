@@ -78,7 +78,8 @@ void LabelTextures::Rasterize(TTF_Font& font, int width, int height) {
   int top = 0;
   for (const TextLayout::Line& line : layout_.lines()) {
     scratch_.assign(line.text);
-    SDL_Surface* surface = scratch_.empty() ? nullptr : TTF_RenderUTF8_Blended(&font, scratch_.c_str(), {255, 255, 255, 255});
+    SDL_Surface* surface =
+        scratch_.empty() ? nullptr : TTF_RenderUTF8_Blended(&font, scratch_.c_str(), {255, 255, 255, 255});
     if (surface) {
       SDL_LockSurface(surface);
       const int left = static_cast<int>(line.x);

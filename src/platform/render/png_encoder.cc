@@ -79,7 +79,8 @@ std::vector<uint8_t> ZlibStoredImage(int width, int height, std::span<const uint
 }  // namespace
 
 std::vector<uint8_t> EncodePng(int width, int height, std::span<const uint8_t> rgba) {
-  if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
     return {};
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> header;

@@ -15,7 +15,8 @@ const char* VersionLine() {
 
 std::string InfoLog(GLuint object, bool isProgram) {
   GLint length = 0;
-  isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+            : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::string log(static_cast<size_t>(length > 0 ? length : 1), '\0');
   isProgram ? glGetProgramInfoLog(object, length, nullptr, log.data())
             : glGetShaderInfoLog(object, length, nullptr, log.data());
@@ -46,7 +47,8 @@ ShaderProgram::~ShaderProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
+bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
+                          std::string_view fragmentSource) {
   const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
   const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
   if (!vertex || !fragment) {

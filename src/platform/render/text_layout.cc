@@ -43,8 +43,8 @@ void TextLayout::BreakParagraph(std::string_view paragraph, float maxWidth, cons
     // The longest run of whole words that fits, or the first word alone when even that is too wide.
     size_t cut = WordEnd(paragraph, 0);
     if (cut == npos) break;
-    for (size_t next = WordEnd(paragraph, cut); next != npos && measure(paragraph.substr(0, next)) <= maxWidth;
-         next = WordEnd(paragraph, next))
+    for (size_t next = WordEnd(paragraph, cut);
+         next != npos && measure(paragraph.substr(0, next)) <= maxWidth; next = WordEnd(paragraph, next))
       cut = next;
     AddLine(paragraph.substr(0, cut), measure);  // a word end, so no trailing spaces
     const size_t rest = paragraph.find_first_not_of(' ', cut);

@@ -14,7 +14,10 @@
 namespace engine {
 namespace {
 
-// Attribute locations match MeshBuffers.
+// Attribute locations match MeshBuffers. Light is worked out per vertex, since faces are flat and
+// have the same light at every corner; fog goes by the depth along the view, which is linear over a
+// face and so exact when interpolated. The pixels are left one blend, which is what a software
+// rasteriser can afford at full resolution.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,10 +28,13 @@ layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aUnlit;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbientColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
 out vec4 vColor;
-out float vUnlit;
+out float vDepth;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -36,62 +42,49 @@ void main() {
   // each axis divided by its squared length: right normals under any scale, without an inverse.
   mat3 linear = mat3(model);
   vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-  vNormal = linear * (aNormal / max(squared, vec3(1e-12)));
-  vWorld = world.xyz;
-  vColor = aColor;
-  vUnlit = aUnlit;
+  vec3 normal = normalize(linear * (aNormal / max(squared, vec3(1e-12))));
+  // Ambient light comes more from the sky than from the road, so tops stay brighter than bellies.
+  vec3 ambient = uAmbientColor * (0.8 + 0.2 * normal.y);
+  vec3 lit = aColor.rgb * (ambient + uSunColor * max(dot(normal, uSunDirection), 0.0));
+  vColor = vec4(mix(lit, aColor.rgb, aUnlit), aColor.a);
+  vDepth = dot(world.xyz - uCameraPosition, uCameraForward);
   gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kMeshFragment = R"(
-in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
-in float vUnlit;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbientColor;
+in float vDepth;
 uniform vec3 uFogColor;
-uniform vec3 uCameraPosition;
 uniform vec2 uFogRange;
 out vec4 outColor;
 void main() {
-  vec3 normal = normalize(vNormal);
-  // Ambient light comes more from the sky than from the road, so tops stay brighter than bellies.
-  vec3 ambient = uAmbientColor * (0.8 + 0.2 * normal.y);
-  vec3 lit = vColor.rgb * (ambient + uSunColor * max(dot(normal, uSunDirection), 0.0));
-  vec3 color = mix(lit, vColor.rgb, vUnlit);
-  float fog = smoothstep(uFogRange.x, uFogRange.y, distance(vWorld, uCameraPosition));
-  outColor = vec4(mix(color, uFogColor, fog), vColor.a);
+  outColor = vec4(mix(vColor.rgb, uFogColor, smoothstep(uFogRange.x, uFogRange.y, vDepth)), vColor.a);
 }
 )";
 
 constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform vec3 uForward;
+uniform vec3 uRight;
+uniform vec3 uUp;
+out vec3 vView;
 void main() {
   // One triangle over the whole screen, on the far plane, so it only fills what meshes left empty.
-  vNdc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
+  // The view ray is linear across the screen, so it is interpolated rather than built per pixel.
+  vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vView = uForward + ndc.x * uRight + ndc.y * uUp;
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
 )";
 
 constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-uniform vec3 uForward;
-uniform vec3 uRight;
-uniform vec3 uUp;
+in vec3 vView;
 uniform vec3 uZenithColor;
 uniform vec3 uHorizonColor;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
 out vec4 outColor;
 void main() {
-  vec3 view = normalize(uForward + vNdc.x * uRight + vNdc.y * uUp);
-  vec3 sky = mix(uHorizonColor, uZenithColor, smoothstep(0.0, 0.5, view.y));
-  float sun = max(dot(view, uSunDirection), 0.0);
-  sky += uSunColor * (0.8 * pow(sun, 900.0) + 0.18 * pow(sun, 24.0));
-  outColor = vec4(sky, 1.0);
+  float height = vView.y * inversesqrt(dot(vView, vView));
+  outColor = vec4(mix(uHorizonColor, uZenithColor, smoothstep(0.0, 0.5, height)), 1.0);
 }
 )";
 
@@ -116,7 +109,8 @@ WorldRenderer::~WorldRenderer() {
 }
 
 bool WorldRenderer::Init() {
-  if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment) || !skyShader_.Build("sky", kSkyVertex, kSkyFragment))
+  if (!meshShader_.Build("mesh", kMeshVertex, kMeshFragment) ||
+      !skyShader_.Build("sky", kSkyVertex, kSkyFragment))
     return false;
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
@@ -124,7 +118,8 @@ bool WorldRenderer::Init() {
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
-  batcher_.Add(*renderer.mesh, {ModelMatrix(renderer.transform()), renderer.color, renderer.unlit ? 1.0f : 0.0f});
+  batcher_.Add(*renderer.mesh,
+               {ModelMatrix(renderer.transform()), renderer.color, renderer.unlit ? 1.0f : 0.0f});
 }
 
 int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style) {
@@ -152,11 +147,12 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   SetVec3(meshShader_, "uAmbientColor", style.ambientColor);
   SetVec3(meshShader_, "uFogColor", horizon);
   SetVec3(meshShader_, "uCameraPosition", camera.transform().position());
+  SetVec3(meshShader_, "uCameraForward", camera.transform().forward());
   const float fogEnd = std::min(style.fogEnd, camera.farClip);
   glUniform2f(meshShader_.Uniform("uFogRange"), std::min(style.fogStart, fogEnd), fogEnd);
 
   int drawCalls = DrawBatches(false);
-  DrawSky(camera, aspect, horizon, style);
+  DrawSky(camera, aspect, horizon);
   ++drawCalls;
 
   glEnable(GL_BLEND);
@@ -196,7 +192,7 @@ int WorldRenderer::DrawBatches(bool translucent) {
   return drawCalls;
 }
 
-void WorldRenderer::DrawSky(const Camera& camera, float aspect, glm::vec3 horizon, const WorldStyle& style) {
+void WorldRenderer::DrawSky(const Camera& camera, float aspect, glm::vec3 horizon) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   skyShader_.Use();
@@ -207,8 +203,6 @@ void WorldRenderer::DrawSky(const Camera& camera, float aspect, glm::vec3 horizo
   SetVec3(skyShader_, "uUp", view.up() * halfHeight);
   SetVec3(skyShader_, "uZenithColor", glm::vec3(camera.backgroundColor));
   SetVec3(skyShader_, "uHorizonColor", horizon);
-  SetVec3(skyShader_, "uSunDirection", style.sunDirection);
-  SetVec3(skyShader_, "uSunColor", style.sunColor);
   glBindVertexArray(emptyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glEnable(GL_CULL_FACE);

@@ -36,7 +36,7 @@ class WorldRenderer {
  private:
   void UploadInstances();
   int DrawBatches(bool translucent);
-  void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon, const WorldStyle& style);
+  void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon);
 
   InstanceBatcher batcher_;
   MeshBuffers meshes_;

@@ -1,0 +1,64 @@
+#include "app/control_overlay_driver.h"
+
+#include "platform/core/game_object.h"
+#include "platform/ui/control.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/virtual_joystick.h"
+
+namespace app {
+namespace {
+
+template <class W>
+W* Widget(engine::Runtime& runtime, std::string_view name) {
+  engine::GameObject* object = runtime.scene().Find(name);
+  return object ? object->GetComponent<W>() : nullptr;
+}
+
+}  // namespace
+
+void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtime& runtime) {
+  if (commands.joystick) Steer(runtime, *commands.joystick);
+  if (commands.throttleChange != 0) MoveThrottle(runtime, commands.throttleChange);
+  glm::vec2 at;
+  if (commands.nitroDown && Press(runtime, "NosDown", kNitroPointer, at)) nitroAt_ = at;
+  if (commands.nitroUp && nitroAt_) {
+    runtime.ui().PointerUp(kNitroPointer, *nitroAt_);
+    nitroAt_.reset();
+  }
+  if (commands.cameraTap) Tap(runtime, "ChangeCamera");
+  if (commands.pauseTap) Tap(runtime, "PauseMenu");
+  if (commands.backKey) runtime.input().SetKey(engine::Key::Escape, *commands.backKey);
+}
+
+bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name,
+                                 engine::UiSystem::PointerId pointer, glm::vec2& at) {
+  const engine::GameObject* object = runtime.scene().Find(name);
+  if (!object) return false;
+  const std::optional<glm::vec2> centre = engine::UiSystem::CenterOf(*object);
+  if (!centre) return false;
+  // Whatever covers the button would take the press, as it would take a finger's; a key only ever
+  // means this button, so it does nothing then.
+  const engine::Widget* top = runtime.ui().HitTest(*centre);
+  if (!top || &top->gameObject() != object) return false;
+  if (!runtime.ui().PointerDown(pointer, *centre)) return false;  // not interactable, or held already
+  at = *centre;
+  return true;
+}
+
+void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
+  auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  if (joystick && joystick->interactable()) joystick->SetDirection(direction);
+}
+
+void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {
+  auto* throttle = Widget<engine::Slider>(runtime, "throttleSlider");
+  if (throttle)
+    throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
+}
+
+void ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
+  glm::vec2 at;
+  if (Press(runtime, name, kTapPointer, at)) runtime.ui().PointerUp(kTapPointer, at);
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// Carries desktop commands to the race scene's on-screen controls. Widgets are found by name in the
+// running scene at the moment they are needed, so nothing goes stale across scene loads, and where
+// one is missing or hidden (the menu, the pause overlay) its command does nothing. The buttons are
+// pressed through the UI's pointer routing, as a finger presses them: they show pressed, and a nitro
+// held when its button vanishes is still released exactly once.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string_view>
+
+#include "app/desktop_controls.h"
+#include "platform/runtime/runtime.h"
+
+namespace app {
+
+class ControlOverlayDriver {
+ public:
+  // Below the mouse's id, where fingers never are, and apart from the automation driver's.
+  static constexpr engine::UiSystem::PointerId kNitroPointer = -16;
+  static constexpr engine::UiSystem::PointerId kTapPointer = -17;
+
+  void Apply(const ControlCommands& commands, engine::Runtime& runtime);
+
+ private:
+  // Presses the named button with the pointer; false, releasing at once, when something else caught it.
+  static bool Press(engine::Runtime& runtime, std::string_view name, engine::UiSystem::PointerId pointer,
+                    glm::vec2& at);
+  void Steer(engine::Runtime& runtime, glm::vec2 direction) const;
+  void MoveThrottle(engine::Runtime& runtime, float change) const;
+  void Tap(engine::Runtime& runtime, std::string_view name) const;
+
+  // Where the nitro pointer went down, while it is down.
+  std::optional<glm::vec2> nitroAt_;
+};
+
+}  // namespace app

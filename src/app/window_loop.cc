@@ -1,0 +1,208 @@
+#include "app/window_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/startup.h"
+#include "platform/core/log.h"
+#include "platform/render/png_encoder.h"
+
+namespace app {
+namespace {
+
+// A longer frame (the window dragged, the machine busy) is taken as this long, so the game does not
+// leap; the scene's physics would cap it at a third of a second anyway.
+constexpr float kMaxFrameTime = 0.25f;
+// How long a hidden window sleeps between looks at its events.
+constexpr int kHiddenWaitMilliseconds = 100;
+
+double Seconds(uint64_t ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Phones are played by touch alone; the keys would only confuse.
+bool HasKeys() {
+  const std::string_view platform = SDL_GetPlatform();
+  return platform != "Android" && platform != "iOS";
+}
+
+bool IsPlayerAction(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return !event.key.repeat;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
+  std::unique_ptr<WindowLoop> loop(new WindowLoop(options));
+  loop->window_ = GameWindow::Open({.vsync = options.vsync});
+  if (!loop->window_) return nullptr;
+  loop->renderer_ = engine::Renderer::Create();
+  if (!loop->renderer_) {
+    std::fprintf(stderr, "jetlane: the game cannot draw in this window (the log above says why)\n");
+    return nullptr;
+  }
+  loop->renderer_->SetRenderScale(options.renderScale);
+  return loop;
+}
+
+int WindowLoop::Run(engine::Runtime& runtime) {
+  const bool recording = !options_.screenshot.empty();
+  const std::optional<int64_t> frames =
+      recording ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
+  // A recorded run is no player's first run, and the panel would hide what it records.
+  if (!recording && HasKeys()) help_.ShowIfFirstRun(runtime);
+  SyncScreenSize(runtime);
+
+  int64_t drawn = 0;
+  uint64_t measuredSince = 0;
+  lastFrame_ = SDL_GetPerformanceCounter();
+  while (!frames || drawn < *frames) {
+    const Events events = PumpEvents(runtime);
+    if (events.quit) break;
+    if ((inBackground_ || window_->hidden()) && !recording) {
+      SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
+      lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
+      continue;
+    }
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    RunFrame(runtime, events.playerActed);
+    ++drawn;
+    if (recording && drawn == *frames) return WriteScreenshot();
+    window_->Swap();
+    if (drawn == 1) measuredSince = SDL_GetPerformanceCounter();  // the first frame uploads everything
+    PaceFrame(frameStart);
+    if (runtime.application().quitRequested()) break;
+  }
+  if (options_.frames) ReportFrameRate(drawn - 1, measuredSince);
+  return 0;
+}
+
+void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
+  const float deltaTime = NextFrameTime();
+  SyncScreenSize(runtime);
+  DeviceState devices;
+  int keyCount = 0;
+  const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
+  devices.keys = {keys, static_cast<size_t>(keyCount)};
+  gamepads_.Read(devices);
+  overlay_.Apply(controls_.Update(devices, deltaTime), runtime);
+  help_.Update(runtime, deltaTime, playerActed);
+
+  runtime.Frame(deltaTime);
+  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+}
+
+WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
+  Events events;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        events.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        // A phone may end a backgrounded game without a word; what changed is kept now.
+        inBackground_ = true;
+        runtime.settings().Flush();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        inBackground_ = false;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+      case SDL_CONTROLLERDEVICEREMOVED:
+        gamepads_.HandleEvent(event);
+        break;
+      default:
+        break;
+    }
+    events.playerActed |= IsPlayerAction(event);
+    ScaleMouseToDrawable(event);
+    runtime.input().HandleSdlEvent(event);
+  }
+  return events;
+}
+
+// SDL reports the mouse in window units, which are not pixels on a high-density screen; fingers come
+// as fractions of the window and input scales those itself.
+void WindowLoop::ScaleMouseToDrawable(SDL_Event& event) const {
+  const auto scale = [this](Sint32& x, Sint32& y) {
+    x = static_cast<Sint32>(std::lround(static_cast<float>(x) * mouseScale_.x));
+    y = static_cast<Sint32>(std::lround(static_cast<float>(y) * mouseScale_.y));
+  };
+  if (event.type == SDL_MOUSEMOTION) scale(event.motion.x, event.motion.y);
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    scale(event.button.x, event.button.y);
+}
+
+void WindowLoop::SyncScreenSize(engine::Runtime& runtime) {
+  const glm::ivec2 drawable = window_->drawableSize();
+  const glm::ivec2 window = window_->windowSize();
+  if (drawable == drawable_ || drawable.x <= 0 || drawable.y <= 0 || window.x <= 0 || window.y <= 0) return;
+  drawable_ = drawable;
+  mouseScale_ = glm::vec2(drawable) / glm::vec2(window);
+  runtime.ui().SetScreenSize(drawable.x, drawable.y);
+  runtime.input().SetScreenSize(drawable.x, drawable.y);
+}
+
+float WindowLoop::NextFrameTime() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double real = Seconds(now - lastFrame_);
+  lastFrame_ = now;
+  if (options_.fixedFrameTime) return options_.dt;
+  return std::min(static_cast<float>(real), kMaxFrameTime);
+}
+
+// Without vsync from the driver (some virtual displays refuse it) the loop sleeps out the rest of a
+// display refresh, so the game never spins a core flat out unless told to (--no-vsync).
+void WindowLoop::PaceFrame(uint64_t frameStart) const {
+  if (!options_.vsync || window_->swapWaits()) return;
+  const double period = 1.0 / window_->refreshRate();
+  const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+  if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+}
+
+int WindowLoop::WriteScreenshot() const {
+  const std::vector<uint8_t> pixels = renderer_->ReadPixels(drawable_);
+  if (!engine::WritePngFile(options_.screenshot, drawable_.x, drawable_.y, pixels)) return 1;
+  engine::Log::Info("Screenshot written to " + options_.screenshot);
+  return 0;
+}
+
+void WindowLoop::ReportFrameRate(int64_t frames, uint64_t since) const {
+  if (frames <= 0) return;
+  const double seconds = Seconds(SDL_GetPerformanceCounter() - since);
+  const engine::Renderer::FrameStats& stats = renderer_->stats();
+  char line[200];
+  std::snprintf(
+      line, sizeof line,
+      "Drew %lld frames in %.3f s: %.1f frames a second at %dx%d; the last had %d draw calls, %zu mesh "
+      "instances",
+      static_cast<long long>(frames), seconds, static_cast<double>(frames) / seconds, drawable_.x,
+      drawable_.y, stats.drawCalls, stats.meshInstances);
+  engine::Log::Info(line);
+}
+
+int RunWindowed(const AppOptions& options) {
+  const std::unique_ptr<WindowLoop> loop = WindowLoop::Open(options);
+  if (!loop) return 2;
+  // Started after the window, so no display means no saved-progress or sound device is touched; and
+  // it ends first, before the window's GL context and SDL go.
+  const std::unique_ptr<engine::Runtime> runtime = StartRuntime(options, Face::Window);
+  if (!runtime) return 2;
+  return loop->Run(*runtime);
+}
+
+}  // namespace app

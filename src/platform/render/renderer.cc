@@ -1,0 +1,99 @@
+#include "platform/render/renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <string>
+
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace engine {
+namespace {
+
+// Shown where no camera is enabled, such as between scenes or in a scene made only of canvases.
+constexpr glm::vec3 kNoCameraColor{0.07f, 0.08f, 0.11f};
+
+bool ContextIsRecentEnough() {
+  const int version = epoxy_gl_version();
+  const bool desktop = epoxy_is_desktop_gl();
+  if (desktop ? version >= 33 : version >= 30) return true;
+  Log::Error(std::string("The game needs OpenGL 3.3 or OpenGL ES 3.0; this context is ") +
+             (desktop ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +
+             std::to_string(version % 10));
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create() {
+  if (!ContextIsRecentEnough()) return nullptr;
+  std::unique_ptr<Renderer> renderer(new Renderer());
+  if (!renderer->world_.Init() || !renderer->ui_.Init()) return nullptr;
+  return renderer;
+}
+
+void Renderer::SetRenderScale(float scale) {
+  renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
+}
+
+void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
+  stats_ = {};
+  if (screen.x <= 0 || screen.y <= 0) return;
+  Collect(scene);
+  stats_.meshInstances = world_.instanceCount();
+  if (const Camera* camera = Camera::Current()) {
+    DrawWorld(*camera, screen);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screen.x, screen.y);
+    glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  tweens_.Update(animators_, Time::realtimeSinceStartup());
+  stats_.drawCalls += ui_.Draw(ui.DrawList(), screen, tweens_);
+  stats_.labelRebuilds = ui_.labelRebuilds();
+}
+
+void Renderer::Collect(const Scene& scene) {
+  world_.Clear();
+  animators_.clear();
+  for (const Component* component : scene.components()) {
+    if (!component->isActiveAndEnabled()) continue;  // most pooled objects wait inactive
+    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
+      if (renderer->mesh) world_.Add(*renderer);
+    } else if (const auto* animator = dynamic_cast<const Animator*>(component)) {
+      animators_.push_back(animator);
+    }
+  }
+}
+
+void Renderer::DrawWorld(const Camera& camera, glm::ivec2 screen) {
+  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(screen) * renderScale_)), glm::ivec2(1));
+  const bool offscreen = scaled != screen && scaled_.Bind(scaled);
+  if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  stats_.drawCalls += world_.Draw(camera, offscreen ? scaled : screen, style_);
+  if (offscreen) scaled_.BlitToScreen(screen);
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(glm::ivec2 screen) const {
+  const size_t row = static_cast<size_t>(screen.x) * 4;
+  std::vector<uint8_t> bottomUp(row * static_cast<size_t>(screen.y));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, screen.x, screen.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  std::vector<uint8_t> topDown(bottomUp.size());
+  for (int y = 0; y < screen.y; ++y)
+    std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(screen.y - 1 - y)), row,
+                topDown.begin() + static_cast<ptrdiff_t>(row * static_cast<size_t>(y)));
+  for (size_t alpha = 3; alpha < topDown.size(); alpha += 4) topDown[alpha] = 255;
+  return topDown;
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "platform/render/ui_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <glm/common.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/core/game_object.h"
+#include "platform/core/log.h"
+#include "platform/render/text_layout.h"
+#include "platform/render/ui_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPlain = 0;
+constexpr int kText = 1;
+
+// The sprites drawn from a distance function in the fragment shader; the kind numbers match it.
+struct Sprite {
+  std::string_view name;
+  int kind;
+};
+constexpr std::array<Sprite, 8> kSprites = {{{"circle", 2},
+                                             {"ring", 3},
+                                             {"rounded", 4},
+                                             {"heart", 5},
+                                             {"star", 6},
+                                             {"check", 7},
+                                             {"cross", 8},
+                                             {"arrow", 9}}};
+
+constexpr const char* kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aCoord;
+layout(location = 2) in vec2 aExtent;
+layout(location = 3) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vCoord;
+out vec2 vExtent;
+out vec4 vColor;
+void main() {
+  vCoord = aCoord;
+  vExtent = aExtent;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+}
+)";
+
+// Shapes are distance functions (negative inside) in a space where the sprite's shorter half side is
+// 1, so an icon keeps its proportions in any rectangle and its edge is smoothed over one pixel.
+// Each kind is its own program, made by putting the constant kKind in front of this source: a
+// software rasteriser pays for every branch a shader has, taken or not, so each program keeps only
+// its own.
+constexpr const char* kFragment = R"(
+in vec2 vCoord;
+in vec2 vExtent;
+in vec4 vColor;
+uniform sampler2D uText;
+out vec4 outColor;
+
+float Segment(vec2 p, vec2 a, vec2 b) {
+  vec2 pa = p - a, ba = b - a;
+  return length(pa - ba * clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0));
+}
+float RoundedBox(vec2 p, vec2 halfSize, float radius) {
+  vec2 q = abs(p) - halfSize + radius;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+}
+float Heart(vec2 p) {
+  p.x = abs(p.x);
+  if (p.y + p.x > 1.0) return length(p - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0;
+  vec2 a = p - vec2(0.0, 1.0), b = p - 0.5 * max(p.x + p.y, 0.0);
+  return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
+}
+float Star(vec2 p, float radius, float inner) {
+  const vec2 k1 = vec2(0.809016994375, -0.587785252292);
+  const vec2 k2 = vec2(-k1.x, k1.y);
+  p.x = abs(p.x);
+  p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+  p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+  p.x = abs(p.x);
+  p.y -= radius;
+  vec2 ba = inner * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+  float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, radius);
+  return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+float Edge(vec2 p, vec2 a, vec2 b) {
+  vec2 d = normalize(b - a);
+  return (p - a).x * d.y - (p - a).y * d.x;
+}
+float Shape(int kind, vec2 p, vec2 extent) {
+  vec2 up = vec2(p.x, -p.y);
+  if (kind == 2) return length(p) - 1.0;
+  if (kind == 3) return abs(length(p) - 0.8) - 0.2;
+  if (kind == 4) return RoundedBox(p, extent, 0.35);
+  if (kind == 5) return Heart(up * 0.6 + vec2(0.0, 0.55)) / 0.6;
+  if (kind == 6) return Star(up, 1.0, 0.45);
+  if (kind == 7)
+    return min(Segment(up, vec2(-0.7, 0.05), vec2(-0.2, -0.5)), Segment(up, vec2(-0.2, -0.5), vec2(0.75, 0.6))) - 0.16;
+  if (kind == 8)
+    return min(Segment(p, vec2(-0.65), vec2(0.65)), Segment(p, vec2(-0.65, 0.65), vec2(0.65, -0.65))) - 0.16;
+  vec2 a = vec2(-0.6, 0.8), b = vec2(0.8, 0.0), c = vec2(-0.6, -0.8);
+  return max(max(Edge(up, a, b), Edge(up, b, c)), Edge(up, c, a));
+}
+void main() {
+  float coverage = 1.0;
+  if (kKind == 1) {
+    coverage = texture(uText, vCoord).r;
+  } else if (kKind >= 2) {
+    float d = Shape(kKind, vCoord, vExtent);
+    coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
+  }
+  outColor = vec4(vColor.rgb, vColor.a * coverage);
+}
+)";
+
+const void* Offset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+// How a control on the item's object looks right now.
+glm::vec4 Tinted(const UiDrawItem& item, glm::vec4 color) {
+  if (!item.control) return color;
+  if (item.control->pressed()) return {glm::vec3(color) * 0.72f, color.w};
+  if (dynamic_cast<const Button*>(item.control) && !item.control->interactable())
+    return {glm::mix(glm::vec3(color), glm::vec3(0.5f), 0.6f), color.w * 0.6f};
+  return color;
+}
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool UiRenderer::Init() {
+  static_assert(kKinds == 2 + kSprites.size(), "a program for plain, text and each sprite");
+  for (int kind = 0; kind < kKinds; ++kind) {
+    const std::string fragment = "const int kKind = " + std::to_string(kind) + ";\n" + kFragment;
+    if (!programs_[kind].Build("ui", kVertex, fragment)) return false;
+  }
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  const struct {
+    GLint size;
+    size_t offset;
+  } attributes[] = {{2, offsetof(Vertex, position)},
+                    {2, offsetof(Vertex, coord)},
+                    {2, offsetof(Vertex, extent)},
+                    {4, offsetof(Vertex, color)}};
+  for (GLuint location = 0; location < std::size(attributes); ++location) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, attributes[location].size, GL_FLOAT, GL_FALSE, stride,
+                          Offset(attributes[location].offset));
+  }
+  glBindVertexArray(0);
+  return true;
+}
+
+int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens) {
+  vertices_.clear();
+  runs_.clear();
+  for (const UiDrawItem& item : items) {
+    if (item.image)
+      AddImage(item, tweens.Apply(item.image->gameObject(), item.rect));
+    else
+      AddLabel(item, tweens);
+  }
+  labels_.EndFrame();
+  if (runs_.empty()) return 0;
+  Upload();
+
+  glViewport(0, 0, screen.x, screen.y);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(vertexArray_);
+  glActiveTexture(GL_TEXTURE0);  // the text sampler's unit
+  int current = -1;
+  for (const Run& run : runs_) {
+    if (run.kind != current) {
+      current = run.kind;
+      const ShaderProgram& program = programs_[current];
+      program.Use();
+      glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
+    }
+    if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+    glDrawArrays(GL_TRIANGLES, run.first, run.count);
+  }
+  glBindVertexArray(0);
+  return static_cast<int>(runs_.size());
+}
+
+void UiRenderer::AddImage(const UiDrawItem& item, Rect rect) {
+  const Image& image = *item.image;
+  const glm::vec4 color = Tinted(item, image.color);
+  if (color.w <= 0) return;  // an invisible hit area
+  const Rect shown = rect.Portion(image.fillAmount, image.fillDirection);
+  if (shown.width <= 0 || shown.height <= 0) return;
+  const int kind = image.sprite.empty() ? kPlain : SpriteKind(image.sprite);
+  // Sprite space: the rectangle's centre at 0 and its shorter half side 1, so the filled part shows
+  // the matching part of the sprite rather than the whole sprite squashed.
+  const glm::vec2 centre = rect.center();
+  const float unit = std::max(std::min(rect.width, rect.height) / 2, 1e-3f);
+  AddQuad(shown, (shown.min() - centre) / unit, (shown.max() - centre) / unit, rect.size() / 2.0f / unit,
+          color, kind, 0);
+}
+
+void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
+  const Label& label = *item.label;
+  const int pixelSize = static_cast<int>(std::lround(label.fontSize * item.scale));
+  if (pixelSize < 1 || label.color.w <= 0) return;
+  const LabelTextures::Texture* texture =
+      labels_.Get(label, pixelSize, static_cast<int>(std::floor(item.rect.width)));
+  if (!texture) return;
+  const auto width = static_cast<float>(texture->width), height = static_cast<float>(texture->height);
+  // Placed on whole pixels of the untweened rectangle, so resting text is sharp.
+  const Rect block{
+      std::floor(item.rect.x) + TextLayout::Offset(width, item.rect.width, label.horizontalAlignment),
+      std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment), width,
+      height};
+  const Rect shown = tweens.Apply(label.gameObject(), block);
+  const float shadow = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 18));
+  AddQuad({shown.x + shadow, shown.y + shadow, shown.width, shown.height}, {0, 0}, {1, 1}, {1, 1},
+          {0, 0, 0, 0.45f * label.color.w}, kText, texture->id);
+  AddQuad(shown, {0, 0}, {1, 1}, {1, 1}, label.color, kText, texture->id);
+}
+
+void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color,
+                         int kind, GLuint texture) {
+  const auto first = static_cast<GLint>(vertices_.size());
+  const glm::vec2 min = rect.min(), max = rect.max();
+  const Vertex topLeft{min, coordMin, extent, color};
+  const Vertex topRight{{max.x, min.y}, {coordMax.x, coordMin.y}, extent, color};
+  const Vertex bottomLeft{{min.x, max.y}, {coordMin.x, coordMax.y}, extent, color};
+  const Vertex bottomRight{max, coordMax, extent, color};
+  vertices_.insert(vertices_.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
+  if (!runs_.empty() && runs_.back().kind == kind && runs_.back().texture == texture) {
+    runs_.back().count += 6;
+    return;
+  }
+  runs_.push_back({kind, texture, first, 6});
+}
+
+int UiRenderer::SpriteKind(const std::string& sprite) {
+  for (const Sprite& known : kSprites)
+    if (known.name == sprite) return known.kind;
+  if (reportedSprites_.insert(sprite).second)
+    Log::Error("Sprite \"" + sprite +
+               "\" is not one the renderer draws (circle, ring, rounded, heart, star, check, cross, arrow); "
+               "it shows "
+               "as a plain rectangle");
+  return kPlain;
+}
+
+void UiRenderer::Upload() {
+  const size_t bytes = vertices_.size() * sizeof(Vertex);
+  if (vertices_.size() == uploaded_.size() && std::memcmp(vertices_.data(), uploaded_.data(), bytes) == 0)
+    return;
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices_.data(), GL_DYNAMIC_DRAW);
+  uploaded_ = vertices_;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
+// procedural sprites cropped by their fill, labels as their cached text textures with a soft shadow,
+// controls darkened while pressed and buttons greyed while disabled. Consecutive quads of one kind
+// and texture go in one draw call, and the vertex buffer is uploaded only when the UI changed.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <array>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/render/label_textures.h"
+#include "platform/render/shader_program.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/ui_draw_item.h"
+
+namespace engine {
+
+class UiTweens;
+
+class UiRenderer {
+ public:
+  UiRenderer() = default;
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+  ~UiRenderer();
+
+  // False, after logging why, when the shader does not build.
+  bool Init();
+  // Onto the bound framebuffer of the given size; returns the number of draw calls.
+  int Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens);
+
+  int64_t labelRebuilds() const { return labels_.rebuilds(); }
+
+ private:
+  struct Vertex {
+    glm::vec2 position;  // screen pixels, y down
+    glm::vec2 coord;     // texture coordinates, or the point in the sprite's own space
+    glm::vec2 extent;    // the sprite's half size in its own space
+    glm::vec4 color;
+  };
+  struct Run {
+    int kind;  // 0 plain, 1 text, 2 and up a sprite shape
+    GLuint texture;
+    GLint first;
+    GLsizei count;
+  };
+
+  void AddImage(const UiDrawItem& item, Rect rect);
+  void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
+  void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
+               GLuint texture);
+  int SpriteKind(const std::string& sprite);
+  void Upload();
+
+  // Plain, text and each sprite shape.
+  static constexpr int kKinds = 10;
+
+  std::array<ShaderProgram, kKinds> programs_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  LabelTextures labels_;
+  std::vector<Vertex> vertices_;
+  std::vector<Vertex> uploaded_;
+  std::vector<Run> runs_;
+  std::set<std::string, std::less<>> reportedSprites_;
+};
+
+}  // namespace engine

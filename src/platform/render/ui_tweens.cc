@@ -1,0 +1,46 @@
+#include "platform/render/ui_tweens.h"
+
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+void UiTweens::Update(const std::vector<const Animator*>& animators, double now) {
+  playing_.clear();
+  for (auto& [key, watched] : watched_) watched.present = false;
+  for (const Animator* animator : animators) {
+    Watched& watched = watched_[{animator, animator->creationIndex()}];
+    watched.present = true;
+    const std::vector<std::string>& fired = animator->firedTriggers();
+    if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
+    for (size_t i = watched.firedSeen; i < fired.size(); ++i)
+      if (fired[i] == "click") watched.clickedAt = now;
+    watched.firedSeen = fired.size();
+
+    const double age = now - watched.clickedAt;
+    if (age < 0 || age >= kClickSeconds) continue;
+    const float depth = static_cast<float>(std::sin(glm::pi<double>() * age / kClickSeconds));
+    const GameObject& object = animator->gameObject();
+    playing_.push_back({&object, RectTransform::ScreenRectOf(object), 1 - kClickSqueeze * depth});
+  }
+  std::erase_if(watched_, [](const auto& item) { return !item.second.present; });
+}
+
+Rect UiTweens::Apply(const GameObject& object, Rect rect) const {
+  if (playing_.empty()) return rect;
+  for (const Transform* node = &object.transform(); node; node = node->parent()) {
+    for (const Playing& playing : playing_) {
+      if (playing.object != &node->gameObject()) continue;
+      const glm::vec2 centre = playing.rect.center();
+      const glm::vec2 min = centre + (rect.min() - centre) * playing.scale;
+      return {min.x, min.y, rect.width * playing.scale, rect.height * playing.scale};
+    }
+  }
+  return rect;
+}
+
+}  // namespace engine
