@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "platform/runtime/runtime.h"
+#include "services/settings_keys.h"
 
 namespace app {
 
 class KeysHelp {
  public:
-  static constexpr std::string_view kShownKey = "helpShown";
+  static constexpr std::string_view kShownKey = game::kHelpShown.key.name;
   static constexpr float kSeconds = 12;
 
   // Puts the panel up on a canvas of its own above every other, kept across scene loads, unless it

@@ -104,6 +104,8 @@ inline constexpr Setting<int> kCamera{{"camera"}, 0};
 inline constexpr Setting<int> kRate{{"rate"}, 0};
 // Master volume, 0 to 1.
 inline constexpr Setting<float> kVolume{{"volume"}, 1.0f};
+// 1 once the desktop's key help has been shown.
+inline constexpr Setting<int> kHelpShown{{"helpShown"}, 0};
 
 // Player settings that change continuously; the store commits them lazily (SettingsStore::SetCoalescedKeys).
 inline constexpr std::array<std::string_view, 2> kCoalescedSettingKeys{kVolume.key.name, kCamera.key.name};
