@@ -6,9 +6,9 @@
 
 #include "assets/ui_builder.h"
 #include "platform/anim/animator.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
-#include "platform/ui/canvas.h"
 #include "support/headless_fixture.h"
 
 namespace engine {
