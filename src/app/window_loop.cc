@@ -72,7 +72,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   while (!frames || drawn < *frames) {
     const Events events = PumpEvents(runtime);
     if (events.quit) break;
-    if ((inBackground_ || window_->hidden()) && !recording) {
+    if (Away(runtime, (inBackground_ || window_->hidden()) && !recording)) {
       SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
       lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
       continue;
@@ -88,6 +88,14 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   }
   if (options_.frames) ReportFrameRate(drawn - 1, measuredSince);
   return 0;
+}
+
+bool WindowLoop::Away(engine::Runtime& runtime, bool away) {
+  if (away == away_) return away;
+  // The game stands still while nobody sees it, and so does its sound.
+  away ? runtime.audio().Pause() : runtime.audio().Resume();
+  away_ = away;
+  return away;
 }
 
 void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {

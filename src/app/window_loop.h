@@ -38,6 +38,9 @@ class WindowLoop {
 
   explicit WindowLoop(const AppOptions& options) : options_(options) {}
   Events PumpEvents(engine::Runtime& runtime);
+  // Notes whether the window is out of sight, pausing the sound when it goes and resuming it when
+  // it is back; returns the same.
+  bool Away(engine::Runtime& runtime, bool away);
   // The desktop's controls onto the on-screen ones, a frame of the game, and its drawing.
   void RunFrame(engine::Runtime& runtime, bool playerActed);
   void ScaleMouseToDrawable(SDL_Event& event) const;
@@ -60,6 +63,7 @@ class WindowLoop {
   glm::vec2 mouseScale_{1, 1};
   uint64_t lastFrame_ = 0;
   bool inBackground_ = false;
+  bool away_ = false;
 };
 
 // Opens the window, starts the game in it and runs it; the program's exit code.

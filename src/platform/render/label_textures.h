@@ -1,6 +1,6 @@
-// One texture per label holding its laid-out text as coverage, so a label costs a single textured
-// quad a frame. The HUD sets its texts every frame; a texture is rebuilt only when the label's
-// revision, its pixel size or the width it wraps at has moved.
+// One texture per label holding its laid-out text and the text's shadow as coverage, so a label costs
+// a single textured quad a frame. The HUD sets its texts every frame; a texture is rebuilt only when the
+// label's revision, its pixel size or the width it wraps at has moved.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -20,10 +20,13 @@ class Label;
 
 class LabelTextures {
  public:
+  // Red holds the text, green its shadow: the same coverage moved right and down by `shadow`
+  // pixels, so a label reads over a busy road and still costs one quad.
   struct Texture {
     GLuint id = 0;
-    int width = 0;
+    int width = 0;  // the text's block, which the label's alignment places
     int height = 0;
+    int shadow = 0;  // the texture is this much wider and taller than the block
   };
 
   LabelTextures() = default;
@@ -51,12 +54,12 @@ class LabelTextures {
   using Key = std::pair<const Label*, uint64_t>;
 
   void Rebuild(Entry& entry, const Label& label);
-  void Rasterize(TTF_Font& font, int width, int height);
+  void Rasterize(TTF_Font& font, const Texture& size);
 
   FontLibrary fonts_;
   TextLayout layout_;
   std::string scratch_;            // a line, null-terminated for SDL_ttf
-  std::vector<uint8_t> coverage_;  // reused by every rebuild
+  std::vector<uint8_t> coverage_;  // two bytes a pixel, reused by every rebuild
   std::map<Key, Entry> entries_;
   int64_t frame_ = 1;
   int64_t rebuilds_ = 0;

@@ -47,9 +47,9 @@ void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
   stats_ = {};
   if (screen.x <= 0 || screen.y <= 0) return;
   Collect(scene);
-  stats_.meshInstances = world_.instanceCount();
   if (const Camera* camera = Camera::Current()) {
     DrawWorld(*camera, screen);
+    stats_.meshInstances = world_.instanceCount();
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screen.x, screen.y);

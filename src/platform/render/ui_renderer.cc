@@ -111,10 +111,16 @@ float Shape(int kind, vec2 p, vec2 extent) {
   return max(max(Edge(up, a, b), Edge(up, b, c)), Edge(up, c, a));
 }
 void main() {
-  float coverage = 1.0;
   if (kKind == 1) {
-    coverage = texture(uText, vCoord).r;
-  } else if (kKind >= 2) {
+    // The text over its black shadow, both from the label's texture.
+    vec2 texel = texture(uText, vCoord).rg;
+    float text = texel.r * vColor.a;
+    float alpha = text + 0.45 * vColor.a * texel.g * (1.0 - text);
+    outColor = vec4(vColor.rgb * (text / max(alpha, 1e-4)), alpha);
+    return;
+  }
+  float coverage = 1.0;
+  if (kKind >= 2) {
     float d = Shape(kKind, vCoord, vExtent);
     coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   }
@@ -225,16 +231,13 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
       labels_.Get(label, pixelSize, static_cast<int>(std::floor(item.rect.width)));
   if (!texture) return;
   const auto width = static_cast<float>(texture->width), height = static_cast<float>(texture->height);
+  const auto shadow = static_cast<float>(texture->shadow);
   // Placed on whole pixels of the untweened rectangle, so resting text is sharp.
   const Rect block{
       std::floor(item.rect.x) + TextLayout::Offset(width, item.rect.width, label.horizontalAlignment),
-      std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment), width,
-      height};
-  const Rect shown = tweens.Apply(label.gameObject(), block);
-  const float shadow = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 18));
-  AddQuad({shown.x + shadow, shown.y + shadow, shown.width, shown.height}, {0, 0}, {1, 1}, {1, 1},
-          {0, 0, 0, 0.45f * label.color.w}, kText, texture->id);
-  AddQuad(shown, {0, 0}, {1, 1}, {1, 1}, label.color, kText, texture->id);
+      std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment),
+      width + shadow, height + shadow};
+  AddQuad(tweens.Apply(label.gameObject(), block), {0, 0}, {1, 1}, {1, 1}, label.color, kText, texture->id);
 }
 
 void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color,

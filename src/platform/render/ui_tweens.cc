@@ -13,9 +13,13 @@ void UiTweens::Update(const std::vector<const Animator*>& animators, double now)
   playing_.clear();
   for (auto& [key, watched] : watched_) watched.present = false;
   for (const Animator* animator : animators) {
-    Watched& watched = watched_[{animator, animator->creationIndex()}];
-    watched.present = true;
     const std::vector<std::string>& fired = animator->firedTriggers();
+    // Clicks from before the animator came into sight are old news: a panel shown again does not
+    // replay the click that hid it.
+    const auto [found, firstSight] = watched_.try_emplace({animator, animator->creationIndex()});
+    Watched& watched = found->second;
+    if (firstSight) watched.firedSeen = fired.size();
+    watched.present = true;
     if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
     for (size_t i = watched.firedSeen; i < fired.size(); ++i)
       if (fired[i] == "click") watched.clickedAt = now;

@@ -27,6 +27,7 @@ class UiTweensTest : public testing_support::HeadlessTest {
                  .gameObject();
     animator = &button->AddComponent<Animator>();
     animators = {animator};
+    tweens.Update(animators, 0);
   }
 
   GameObject* button;
@@ -56,22 +57,25 @@ TEST_F(UiTweensTest, ClickSqueezesTheButtonAndWhatIsOnItAboutItsCentreThenEnds) 
   EXPECT_FLOAT_EQ(tweens.Apply(*caption, kCaption).width, kCaption.width);
 }
 
-TEST_F(UiTweensTest, OnlyNewClicksPlay) {
-  animator->SetTrigger("open");
-  tweens.Update(animators, 1);
+TEST_F(UiTweensTest, OnlyClicksFiredInSightPlay) {
+  // Hidden, clicked (as the click that hides a panel is), then shown again: nothing replays.
+  tweens.Update({}, 1);
+  animator->SetTrigger("click");
+  tweens.Update(animators, 1.05);
   tweens.Update(animators, 1.1);
   EXPECT_FLOAT_EQ(tweens.Apply(*button, kCaption).width, kCaption.width);
 
-  // A cleared record is not a new click, and a click after it is.
-  animator->SetTrigger("click");
-  tweens.Update(animators, 2);
+  animator->SetTrigger("open");
+  tweens.Update(animators, 1.2);
+  tweens.Update(animators, 1.3);
+  EXPECT_FLOAT_EQ(tweens.Apply(*button, kCaption).width, kCaption.width);
+
+  // After the record is cleared, the next click still plays.
   animator->ClearFiredTriggers();
+  tweens.Update(animators, 2);
+  animator->SetTrigger("click");
   tweens.Update(animators, 3);
   tweens.Update(animators, 3.1);
-  EXPECT_FLOAT_EQ(tweens.Apply(*button, kCaption).width, kCaption.width);
-  animator->SetTrigger("click");
-  tweens.Update(animators, 4);
-  tweens.Update(animators, 4.1);
   EXPECT_LT(tweens.Apply(*button, kCaption).width, kCaption.width);
 }
 
