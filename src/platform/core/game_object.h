@@ -74,15 +74,6 @@ class GameObject {
     return nullptr;
   }
 
-  template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return;
-    for (const auto& component : components_)
-      if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
-    for (Transform* child : transform_.children())
-      child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
-  }
-
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:

@@ -26,7 +26,6 @@ class ShortText {
 
   std::string_view view() const { return {chars_, length_}; }
   operator std::string_view() const { return view(); }  // NOLINT: used wherever a text is taken
-  std::string str() const { return std::string(view()); }
   bool operator==(std::string_view other) const { return view() == other; }
 
  private:

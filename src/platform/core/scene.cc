@@ -145,14 +145,6 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
   return nullptr;
 }
 
-std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  for (const auto& object : objects_)
-    if (object->activeInHierarchy_ && !object->destroyed_ && object->tag_ == tag)
-      found.push_back(object.get());
-  return found;
-}
-
 std::vector<GameObject*> Scene::Roots() const {
   std::vector<GameObject*> roots;
   for (const auto& object : objects_)

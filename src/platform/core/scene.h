@@ -51,7 +51,6 @@ class Scene : public Service<Scene> {
   // Names from a root joined by '/'; inactive objects are found too.
   GameObject* FindPath(std::string_view path) const;
   GameObject* FindWithTag(std::string_view tag) const;
-  std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
   std::vector<GameObject*> Roots() const;
   size_t objectCount() const { return objects_.size(); }
 
