@@ -26,10 +26,6 @@ Json Color(glm::vec4 c) {
   return Json::array({c.x, c.y, c.z, c.w});
 }
 
-Json Vector(glm::vec3 v) {
-  return Json::array({v.x, v.y, v.z});
-}
-
 // Reads an optional field of the given kind; an error message when it is present with another type.
 std::string ReadString(const Json& request, const char* field, std::string& out, bool required = true) {
   const auto it = request.find(field);
@@ -168,8 +164,8 @@ std::string AutomationDriver::Find(const Json& request, Json& answer) {
   answer["path"] = object->Path();
   answer["active"] = object->activeSelf();
   answer["activeInHierarchy"] = object->activeInHierarchy();
-  answer["position"] = Vector(object->transform().position());
-  answer["localPosition"] = Vector(object->transform().localPosition());
+  answer["position"] = game::VectorJson(object->transform().position());
+  answer["localPosition"] = game::VectorJson(object->transform().localPosition());
   if (const auto* label = object->GetComponent<engine::Label>()) {
     answer["text"] = label->text();
     answer["color"] = Color(label->color);

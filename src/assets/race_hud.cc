@@ -20,8 +20,7 @@ using engine::Label;
 using engine::Transform;
 using Align = engine::Label::HorizontalAlignment;
 
-constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kTopRight{1, 0}, kCenter{0.5f, 0.5f};
-constexpr glm::vec2 kBottomLeft{0, 1}, kBottomRight{1, 1}, kLeftMiddle{0, 0.5f};
+using namespace anchors;
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);

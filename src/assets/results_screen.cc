@@ -17,7 +17,7 @@ using engine::Label;
 using engine::Transform;
 using Align = engine::Label::HorizontalAlignment;
 
-constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kCenter{0.5f, 0.5f};
+using namespace anchors;
 
 // One priced row: caption, figure and money, under each other's columns.
 void Row(Transform& table, float y, std::string_view caption, const char* figureName, Label*& figure,

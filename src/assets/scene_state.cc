@@ -15,10 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-json Vector(glm::vec3 v) {
-  return json::array({v.x, v.y, v.z});
-}
-
 json RunState(const GameCanvas& run) {
   return {
       {"mod", run.mod},
@@ -57,7 +53,7 @@ json CraftState(const PlaneController& craft) {
       {"throttle", craft.throttle},
       {"topSpeed", craft.topSpeed},
       {"flyAxis", json::array({craft.flyAxis.x, craft.flyAxis.y})},
-      {"position", Vector(craft.transform().position())},
+      {"position", VectorJson(craft.transform().position())},
       {"isFinal", craft.isFinal},
       {"isCrash", craft.isCrash},
       {"isTimeUp", craft.isTimeUp},
@@ -74,6 +70,10 @@ int ActiveCount(const std::vector<engine::GameObject*>& objects) {
 }
 
 }  // namespace
+
+json VectorJson(glm::vec3 v) {
+  return json::array({v.x, v.y, v.z});
+}
 
 json DescribeSceneState() {
   json state = {{"scene", engine::Scene::Get().activeSceneName()}};

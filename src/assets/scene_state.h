@@ -2,11 +2,14 @@
 // craft in the race, the screen shown and the statics in the menu.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
 namespace game {
 
 nlohmann::json DescribeSceneState();
+// A position as the driver writes them: [x, y, z].
+nlohmann::json VectorJson(glm::vec3 v);
 
 // The source every sound cue plays on, so tools can tell its stops from other sources'; 0 when no
 // sound object exists.

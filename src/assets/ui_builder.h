@@ -30,6 +30,12 @@ struct Place {
   glm::vec2 size{100, 100};
   glm::vec2 pivot{-1, -1};  // the anchor itself unless given
 };
+// Points of a parent's rectangle that widgets anchor to.
+namespace anchors {
+inline constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kTopRight{1, 0}, kCenter{0.5f, 0.5f};
+inline constexpr glm::vec2 kLeftMiddle{0, 0.5f}, kBottomLeft{0, 1}, kBottomRight{1, 1};
+}  // namespace anchors
+
 // Stretched over the whole parent (a zero size means stretched).
 Place FillParent();
 

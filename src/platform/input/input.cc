@@ -6,11 +6,11 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/core/reference_scale.h"
 
 namespace engine {
 namespace {
 
-constexpr glm::vec2 kReferenceResolution{1920, 1080};
 // Enough for a burst of events between two frames; more only grows the queues once.
 constexpr size_t kQueueCapacity = 64;
 
@@ -161,9 +161,7 @@ void Input::BeginFrame() {
 float Input::GetAxis(Axis axis) const {
   switch (axis) {
     case Axis::MouseX: {
-      const float pixelsPerUnit =
-          std::min(screenSize_.x / kReferenceResolution.x, screenSize_.y / kReferenceResolution.y);
-      return pointerMovedX_ / pixelsPerUnit;
+      return pointerMovedX_ / ReferenceScale(screenSize_);
     }
   }
   return 0;

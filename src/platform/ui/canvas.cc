@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/reference_scale.h"
 #include "platform/ui/ui_system.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ float Canvas::scaleFactor() const {
   assert(referenceResolution.x > 0 && referenceResolution.y > 0 &&
          "give the canvas a positive reference resolution, e.g. 1920x1080");
   const glm::vec2 screen = UiSystem::Get().screenSize();
-  return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+  return ReferenceScale(screen, referenceResolution);
 }
 
 Rect Canvas::screenRect() const {

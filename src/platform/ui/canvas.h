@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/reference_scale.h"
 #include "platform/ui/rect.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace engine {
 class Canvas : public Component {
  public:
   // Sizes and offsets under this canvas are authored in these units.
-  glm::vec2 referenceResolution{1920, 1080};
+  glm::vec2 referenceResolution = kReferenceResolution;
   // Canvases with a higher order draw on top and get the pointer first; equal orders stack in
   // creation order.
   int sortOrder = 0;
