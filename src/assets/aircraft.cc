@@ -1,5 +1,6 @@
 #include "assets/aircraft.h"
 
+#include <array>
 #include <string>
 
 #include "assets/meshes.h"
@@ -13,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
+#include "services/settings_keys.h"
 
 namespace game::assets {
 namespace {
@@ -39,6 +41,28 @@ GameObject& AddEffect(GameObject& craft, std::string name, const engine::Mesh& m
   return renderer.gameObject();
 }
 
+// The model and the propeller hub in front of it, which spins about its own y axis: the hub's y
+// points along the flight, so its blades turn in the plane across it. Jets keep an empty hub.
+GameObject& AddModel(GameObject& craft, const AircraftLook& look) {
+  engine::Scene& scene = engine::Scene::Get();
+  GameObject& model = scene.CreateObject("Model", &craft.transform());
+  model.transform().SetLocalPosition({0, 0, 0.6f});
+  AddVisual(model, "Fuselage", FuselageMesh(look.length, look.radius), look.body);
+  AddVisual(model, "Wings", WingsMesh(look.span, look.chord, look.sweep), look.wing);
+  AddVisual(model, "Tail", TailMesh(), look.wing, {0, 0, -look.length / 2 + 0.9f});
+
+  const float nose = look.length / 2 + look.radius * 1.6f + 0.6f;
+  GameObject& propellerHub = scene.CreateObject("pervane", &craft.transform());
+  propellerHub.transform().SetLocalPosition({0, 0, nose});
+  propellerHub.transform().SetLocalEulerAngles({90, 0, 0});
+  if (!look.isJet) {
+    engine::MeshRenderer& blades =
+        AddVisual(propellerHub, "Blades", PropellerMesh(), glm::vec4(0.15f, 0.15f, 0.15f, 1));
+    blades.transform().SetLocalEulerAngles({-90, 0, 0});
+  }
+  return propellerHub;
+}
+
 engine::ObjectTemplate Aircraft(AircraftLook look) {
   return {look.name, "Player", [look](Transform* parent) -> GameObject& {
             engine::Scene& scene = engine::Scene::Get();
@@ -55,20 +79,9 @@ engine::ObjectTemplate Aircraft(AircraftLook look) {
             craft.AddComponent<engine::Animator>();
 
             // The model, banked and pitched by the animator's floats.
-            GameObject& model = scene.CreateObject("Model", &craft.transform());
-            model.transform().SetLocalPosition({0, 0, 0.6f});
-            AddVisual(model, "Fuselage", FuselageMesh(look.length, look.radius), look.body);
-            AddVisual(model, "Wings", WingsMesh(look.span, look.chord, look.sweep), look.wing);
-            AddVisual(model, "Tail", TailMesh(), look.wing, {0, 0, -look.length / 2 + 0.9f});
-
             auto& plane = craft.AddComponent<PlaneController>();
             plane.isJet = look.isJet;
-            const float nose = look.length / 2 + look.radius * 1.6f + 0.6f;
-            GameObject& propellerHub = scene.CreateObject("pervane", &craft.transform());
-            propellerHub.transform().SetLocalPosition({0, 0, nose});
-            plane.pervane = &propellerHub;
-            if (!look.isJet)
-              AddVisual(propellerHub, "Blades", PropellerMesh(), glm::vec4(0.15f, 0.15f, 0.15f, 1));
+            plane.pervane = &AddModel(craft, look);
             if (look.isJet) {
               const float tail = 0.6f - look.length / 2;
               for (float x : {-0.12f, 0.12f}) {
@@ -93,20 +106,31 @@ engine::ObjectTemplate Aircraft(AircraftLook look) {
           }};
 }
 
+const std::array<AircraftLook, kAircraftCount>& Looks() {
+  static const std::array<AircraftLook, kAircraftCount> looks = {{
+      {"Hawk", false, 1.6f, 0.22f, 2.2f, 0.5f, 0.0f, {0.9f, 0.3f, 0.2f, 1}, {0.95f, 0.95f, 0.95f, 1}},
+      {"Kestrel", false, 1.8f, 0.24f, 2.4f, 0.55f, 0.1f, {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.9f, 0.3f, 1}},
+      {"Falcon", true, 2.0f, 0.22f, 1.9f, 0.7f, 0.4f, {0.3f, 0.35f, 0.4f, 1}, {0.5f, 0.55f, 0.6f, 1}},
+      {"Viper", true, 2.2f, 0.2f, 1.7f, 0.9f, 0.6f, {0.15f, 0.6f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1}},
+      {"Phantom", true, 2.4f, 0.23f, 1.6f, 1.1f, 0.8f, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.2f, 0.2f, 1}},
+  }};
+  return looks;
+}
+
 }  // namespace
 
 std::vector<engine::ObjectTemplate> AircraftTemplates() {
-  return {
-      Aircraft(
-          {"Hawk", false, 1.6f, 0.22f, 2.2f, 0.5f, 0.0f, {0.9f, 0.3f, 0.2f, 1}, {0.95f, 0.95f, 0.95f, 1}}),
-      Aircraft(
-          {"Kestrel", false, 1.8f, 0.24f, 2.4f, 0.55f, 0.1f, {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.9f, 0.3f, 1}}),
-      Aircraft(
-          {"Falcon", true, 2.0f, 0.22f, 1.9f, 0.7f, 0.4f, {0.3f, 0.35f, 0.4f, 1}, {0.5f, 0.55f, 0.6f, 1}}),
-      Aircraft({"Viper", true, 2.2f, 0.2f, 1.7f, 0.9f, 0.6f, {0.15f, 0.6f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1}}),
-      Aircraft(
-          {"Phantom", true, 2.4f, 0.23f, 1.6f, 1.1f, 0.8f, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.2f, 0.2f, 1}}),
-  };
+  std::vector<engine::ObjectTemplate> templates;
+  for (const AircraftLook& look : Looks()) templates.push_back(Aircraft(look));
+  return templates;
+}
+
+ShowcaseAircraft BuildShowcaseAircraft(int aircraft, engine::Transform& parent) {
+  const AircraftLook& look = Looks()[ClampAircraft(aircraft)];
+  GameObject& root = engine::Scene::Get().CreateObject(look.name, &parent);
+  GameObject& propeller = AddModel(root, look);
+  propeller.SetName("propeller");
+  return {&root, &propeller};
 }
 
 }  // namespace game::assets

@@ -203,6 +203,13 @@ const Mesh& TailMesh() {
   });
 }
 
+const Mesh& TurntableMesh() {
+  return Cached("turntable", [](Mesh& m) {
+    m.AddCylinder({0, 0, -0.75f}, 2.6f, 0.18f, 2, 40);
+    m.AddCylinder({0, 0, -0.9f}, 2.8f, 0.14f, 2, 40);
+  });
+}
+
 const Mesh& PropellerMesh() {
   return Cached("propeller", [](Mesh& m) {
     m.AddBox({0, 0, 0}, {0.9f, 0.08f, 0.03f});

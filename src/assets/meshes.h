@@ -37,6 +37,8 @@ const engine::Mesh& FuselageMesh(float length, float radius);
 const engine::Mesh& WingsMesh(float span, float chord, float sweep);
 const engine::Mesh& TailMesh();
 const engine::Mesh& PropellerMesh();
+// The garage's turntable: a disc on a wider base, flat across its own z axis.
+const engine::Mesh& TurntableMesh();
 const engine::Mesh& FlameMesh();
 const engine::Mesh& SpeedLinesMesh();
 const engine::Mesh& BurstMesh();

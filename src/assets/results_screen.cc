@@ -30,14 +30,6 @@ void Row(Transform& table, float y, std::string_view caption, const char* figure
       &MakeLabel(moneyName, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
 }
 
-engine::Button& ActionButton(const char* name, Transform& parent, const Place& place,
-                             std::string_view caption, std::function<void()> clicked, glm::vec4 color,
-                             engine::Animator*& animator) {
-  engine::Button& button = MakeButton(name, parent, place, caption, std::move(clicked), color);
-  animator = &button.gameObject().AddComponent<engine::Animator>();
-  return button;
-}
-
 GameObject& BuildResults(Transform* parent) {
   engine::Scene& scene = engine::Scene::Get();
   GameObject& root = scene.CreateObject("FinishCanvas", parent);
@@ -99,16 +91,16 @@ GameObject& BuildResults(Transform* parent) {
 
   // The advert offer and the two exits.
   engine::Animator* offerAnimator = nullptr;
-  engine::Button& offer = ActionButton(
+  engine::Button& offer = MakeAnimatedButton(
       "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, 130}}, "WATCH AD  x2",
       [&results] { results.ReklamIzleBtn(); }, colors::kGood, offerAnimator);
   results.reklamIzleBtn = &offer.gameObject();
   results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
                                       {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
-  ActionButton(
+  MakeAnimatedButton(
       "Restart", screen, {kCenter, {420, 380}, {300, 120}}, "RESTART", [&results] { results.Restart(); },
       colors::kButton, results.restartAnim);
-  ActionButton(
+  MakeAnimatedButton(
       "Forward", screen, {kCenter, {740, 380}, {300, 120}}, "GARAGE", [&results] { results.Forward(); },
       colors::kButton, results.forwardAnim);
 

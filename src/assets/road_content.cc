@@ -155,21 +155,28 @@ ObjectTemplate Gate(std::string name, std::string tag, glm::vec4 color) {
 
 }  // namespace
 
-std::vector<ObjectTemplate> RoadTileTemplates() {
-  constexpr glm::vec4 kGrass{0.3f, 0.55f, 0.25f, 1}, kDryGrass{0.55f, 0.55f, 0.3f, 1},
-      kSand{0.8f, 0.7f, 0.5f, 1};
+namespace {
+
+constexpr glm::vec4 kGrass{0.3f, 0.55f, 0.25f, 1}, kDryGrass{0.55f, 0.55f, 0.3f, 1},
+    kSand{0.8f, 0.7f, 0.5f, 1};
+
+}  // namespace
+
+std::vector<ObjectTemplate> PlainRoadTileTemplates() {
   return {
-      Tile("TilePlainA", TileKind::Plain, kGrass),
-      Tile("TilePlainB", TileKind::Plain, kDryGrass),
-      Tile("TilePlainC", TileKind::Plain, kGrass),
-      Tile("TilePlainD", TileKind::Plain, kSand),
-      Tile("TilePlainE", TileKind::Plain, kGrass),
-      Tile("TilePlainF", TileKind::Plain, kDryGrass),
-      Tile("TileBlockLeft", TileKind::BlockLeft, kGrass),
-      Tile("TileBlockRight", TileKind::BlockRight, kSand),
-      Tile("TileBlockPair", TileKind::BlockPair, kDryGrass),
-      Tile("TileGantry", TileKind::Gantry, kGrass),
+      Tile("TilePlainA", TileKind::Plain, kGrass), Tile("TilePlainB", TileKind::Plain, kDryGrass),
+      Tile("TilePlainC", TileKind::Plain, kGrass), Tile("TilePlainD", TileKind::Plain, kSand),
+      Tile("TilePlainE", TileKind::Plain, kGrass), Tile("TilePlainF", TileKind::Plain, kDryGrass),
   };
+}
+
+std::vector<ObjectTemplate> RoadTileTemplates() {
+  std::vector<ObjectTemplate> tiles = PlainRoadTileTemplates();
+  tiles.push_back(Tile("TileBlockLeft", TileKind::BlockLeft, kGrass));
+  tiles.push_back(Tile("TileBlockRight", TileKind::BlockRight, kSand));
+  tiles.push_back(Tile("TileBlockPair", TileKind::BlockPair, kDryGrass));
+  tiles.push_back(Tile("TileGantry", TileKind::Gantry, kGrass));
+  return tiles;
 }
 
 std::vector<ObjectPoolItem> PickupPoolItems() {

@@ -10,6 +10,8 @@
 namespace game::assets {
 
 std::vector<engine::ObjectTemplate> RoadTileTemplates();
+// The tiles without obstacles, which the menu backdrop streams too.
+std::vector<engine::ObjectTemplate> PlainRoadTileTemplates();
 std::vector<ObjectPoolItem> PickupPoolItems();
 std::vector<engine::ObjectTemplate> VehicleTemplates();
 engine::ObjectTemplate CheckPointGateTemplate();

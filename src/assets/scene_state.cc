@@ -1,8 +1,15 @@
 #include "assets/scene_state.h"
 
+#include <glm/geometric.hpp>
+
+#include "menu/menu_controller.h"
+#include "menu/mod_ekran.h"
+#include "menu/rotate_platform.h"
+#include "menu/tile_main_menu.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
 #include "run/game_canvas.h"
 #include "run/object_pooler.h"
 #include "run/plane_controller.h"
@@ -63,6 +70,48 @@ json CraftState(const PlaneController& craft) {
   };
 }
 
+// The one of the three screens that shows; "none" between them.
+const char* ScreenShown(const MenuController& menu) {
+  if (menu.anaEkran->activeSelf()) return "anaEkran";
+  if (menu.arabaEkran->activeSelf()) return "arabaEkran";
+  if (menu.modEkran->activeSelf()) return "modEkran";
+  return "none";
+}
+
+json MenuState(const MenuController& menu) {
+  json overlays = json::array();
+  for (const engine::GameObject* overlay : {menu.settingsEkran, menu.otherGamesScreen, menu.exitEkran})
+    if (overlay->activeSelf()) overlays.push_back(overlay->name());
+  if (const engine::GameObject* panel = engine::Scene::Get().FindPath("MenuCanvas/modEkran/gorevCanvas");
+      panel && panel->activeInHierarchy())
+    overlays.push_back(panel->name());
+  if (engine::Find("RateUs")) overlays.push_back("RateUs");
+  return {
+      {"screen", ScreenShown(menu)},
+      {"overlays", std::move(overlays)},
+      {"isOyundan", MenuController::isOyundan},
+      {"isEkstraOpen", menu.ekstraOpen()},
+  };
+}
+
+json BackdropState() {
+  json backdrop = json::object();
+  if (const engine::GameObject* turntable = engine::Find("Turntable")) {
+    const auto* platform = turntable->GetComponent<RotatePlatform>();
+    const auto* body = turntable->GetComponent<engine::Rigidbody>();
+    backdrop["turntable"] = {{"angularSpeed", body ? glm::length(body->angularVelocity) : 0.0f},
+                             {"isTouch", platform && platform->isTouch},
+                             {"dragging", platform && platform->dragging}};
+  }
+  if (const engine::GameObject* mover = engine::Find("tileMainMenu")) {
+    const auto* road = mover->GetComponent<TileMainMenu>();
+    if (road && !road->activeTiles.empty())
+      backdrop["road"] = {{"firstTileZ", road->activeTiles.front()->transform().position().z},
+                          {"activeTiles", road->activeTiles.size()}};
+  }
+  return backdrop;
+}
+
 int ActiveCount(const std::vector<engine::GameObject*>& objects) {
   int active = 0;
   for (const engine::GameObject* object : objects) active += object->activeInHierarchy() ? 1 : 0;
@@ -85,6 +134,12 @@ json DescribeSceneState() {
     state["activeTiles"] = road->activeTiles.size();
     state["yarisanCar"] = road->yarisanCar;
   }
+  if (const MenuController* menu = MenuController::Instance) {
+    state["menu"] = MenuState(*menu);
+    state["menu"].update(BackdropState());
+  }
+  state["mission"] = {
+      {"distanceG", ModEkran::distanceG}, {"timeG", ModEkran::timeG}, {"starG", ModEkran::starG}};
   if (const ObjectPooler* pickups = ObjectPooler::Instance)
     state["activePickups"] = ActiveCount(pickups->pooledObjects);
   return state;

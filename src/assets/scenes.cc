@@ -1,16 +1,18 @@
 #include "assets/scenes.h"
 
+#include "assets/menu_scene.h"
 #include "assets/race_scene.h"
+#include "services/scene_names.h"
 
 namespace game {
 
 void RegisterScenes(engine::Scene& scene) {
-  scene.RegisterScene("Game", assets::BuildRaceScene);
+  scene.RegisterScene(kMenuScene, assets::BuildMenuScene);
+  scene.RegisterScene(kRaceScene, assets::BuildRaceScene);
 }
 
-// The race until the menu scene exists.
 std::string StartSceneName() {
-  return "Game";
+  return kMenuScene;
 }
 
 }  // namespace game

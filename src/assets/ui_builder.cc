@@ -1,7 +1,9 @@
 #include "assets/ui_builder.h"
 
 #include <algorithm>
+#include <cassert>
 
+#include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -89,6 +91,21 @@ engine::Button& MakeButton(std::string name, engine::Transform& parent, const Pl
   const float fitsWidth = place.size.x * 0.8f / (0.6f * static_cast<float>(caption.size()));
   MakeLabel("Text", object.transform(), FillParent(), caption, std::min(place.size.y * 0.45f, fitsWidth));
   return button;
+}
+
+engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, const Place& place,
+                                   std::string_view caption, std::function<void()> clicked, glm::vec4 color,
+                                   engine::Animator*& animator) {
+  engine::Button& button = MakeButton(std::move(name), parent, place, caption, std::move(clicked), color);
+  animator = &button.gameObject().AddComponent<engine::Animator>();
+  return button;
+}
+
+engine::Label& NamedCaption(engine::Button& button, std::string name) {
+  engine::Label* caption = button.gameObject().GetComponentInChildren<engine::Label>(true);
+  assert(caption && "NamedCaption: make the button with a caption");
+  caption->gameObject().SetName(std::move(name));
+  return *caption;
 }
 
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place) {

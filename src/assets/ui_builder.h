@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 
 namespace engine {
+class Animator;
 class Button;
 class Canvas;
 class GameObject;
@@ -65,6 +66,12 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
 engine::Button& MakeButton(std::string name, engine::Transform& parent, const Place& place,
                            std::string_view caption, std::function<void()> clicked,
                            glm::vec4 color = colors::kButton);
+// A button that animates when pressed: its animator, for the handler's "click", goes to `animator`.
+engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, const Place& place,
+                                   std::string_view caption, std::function<void()> clicked, glm::vec4 color,
+                                   engine::Animator*& animator);
+// The caption label of a button made above, renamed after the component field that refers to it.
+engine::Label& NamedCaption(engine::Button& button, std::string name);
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place);
 
 }  // namespace game::assets

@@ -1,19 +1,120 @@
 #include "menu/mod_ekran.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/ui/label.h"
+#include "services/button_click.h"
+#include "services/reklam_script.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
+#include "services/translations.h"
 
 namespace game {
 namespace {
+
+using engine::Language;
+
+constexpr std::array kLanguages = {Language::Turkish,    Language::Spanish, Language::Portuguese,
+                                   Language::Indonesian, Language::German,  Language::French};
+
+constexpr std::array<LabelTexts<6>, 7> kTexts = {{
+    {"Oyun Modu Seç", "Modos De Juego", "Modos de Jogo", "Mode Permainan", "Wähle den Spielemodus",
+     "Choisissez le mode de jeu"},
+    {"Kariyer", "Carrera", "Carreira", "Karier", "Werdegang", "Carrière"},
+    {"Sonsuz", "Interminable", "Sem Fim", "Tak Ada Habisnya", "Endlos", "Sans Fin"},
+    {"En Yüksek Puanlar", "Puntuaciones Altas", "Notas Altas", "Nilai Yang Tinggi", "Highscores",
+     "Scores élevés"},
+    {"Sınırlı Sürede Yolu Bitir", "Terminar El Camino En Tiempo Limitado",
+     "Termine A Estrada Em Tempo Limitado", "Selesai", "Beende die Straße in begrenzter Zeit",
+     "Terminez la route en un temps limité"},
+    {"Ve", "Y", "E", "Di", "und", "et"},
+    {"Yıldızları Topla", "Recoger Estrellas", "Coletar Estrelas", "Mengumpulkan Bintang", "Sterne Sammeln",
+     "Collecter des étoiles"},
+}};
+
+constexpr float kButtonDelay = 0.2f;
+// The start press that shows the rate prompt.
+constexpr int kRatePress = 5;
 
 void Show(engine::Label* label, std::string_view text) {
   if (label) label->SetText(text);
 }
 
 }  // namespace
+
+void ModEkran::OnStart() {
+  gorevCanvas->SetActive(false);
+  levelText->SetText(engine::IntText(Read(kLevel)));
+  oneHighScoreText->SetText(engine::IntText(Read(kBest1)));
+  twoHighScoreText->SetText(engine::IntText(Read(kBest2)));
+  DilAta();
+}
+
+void ModEkran::DilAta() {
+  WriteTranslations(kLanguages, kTexts,
+                    {gameModeText, careerText, endlessText, highScoreText, finishText, inText, collectText});
+}
+
+void ModEkran::CareerBtn() {
+  StartSequence(CareerRun());
+}
+void ModEkran::CloseBtn() {
+  StartSequence(CloseRun());
+}
+void ModEkran::GoBtn() {
+  StartSequence(ModRun(0, goAnim));
+}
+void ModEkran::OneWayBtn() {
+  StartSequence(ModRun(1, oneWayAnim));
+}
+void ModEkran::TwoWayBtn() {
+  StartSequence(ModRun(2, twoWayAnim));
+}
+
+engine::Sequence ModEkran::CareerRun() {
+  PlayClick(careerAnim);
+  co_await engine::WaitSeconds(kButtonDelay);
+  GorevHesap();
+  gorevCanvas->SetActive(true);
+}
+
+engine::Sequence ModEkran::CloseRun() {
+  PlayClick(closeAnim);
+  co_await engine::WaitSeconds(kButtonDelay);
+  gorevCanvas->SetActive(false);
+}
+
+engine::Sequence ModEkran::ModRun(int gorevNo, engine::Animator* anim) {
+  PlayClick(nullptr);
+  // The banner goes even when this press shows the rate prompt instead of a run.
+  ReklamScript::Instance->DestroyBannerAd();
+  Rate();
+  if (isRate) {
+    isRate = false;
+    co_return;
+  }
+  anim->SetTrigger("click");
+  Write(kMod.key, gorevNo);
+  co_await engine::WaitSeconds(kButtonDelay);
+  engine::SceneManager::LoadScene(kRaceScene);
+}
+
+void ModEkran::Rate() {
+  // A tampered counter at the largest int stays there instead of wrapping round to the prompt.
+  const int pressed = Read(kRate);
+  const int n = pressed < std::numeric_limits<int>::max() ? pressed + 1 : pressed;
+  Write(kRate.key, n);
+  if (n != kRatePress) return;
+  engine::Instantiate(rateUsTemplate);
+  isRate = true;
+}
 
 void ModEkran::GorevHesap() {
   const int level = Read(kLevel);

@@ -12,19 +12,13 @@
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
+#include "services/button_click.h"
 #include "services/reklam_script.h"
+#include "services/scene_names.h"
 #include "services/ses_obje.h"
 #include "services/wallet.h"
 
 namespace game {
-namespace {
-
-void Click(engine::Animator* animator) {
-  SesObje::Instance->TiklamaSesi();
-  if (animator) animator->SetTrigger("click");
-}
-
-}  // namespace
 
 FinishCanvas::~FinishCanvas() {
   if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::IkiKat);
@@ -140,7 +134,7 @@ void FinishCanvas::Restart() {
 }
 
 engine::Sequence FinishCanvas::ReklamIzleRun() {
-  Click(reklamIzleBtn->GetComponent<engine::Animator>());
+  PlayClick(reklamIzleBtn->GetComponent<engine::Animator>());
   co_await engine::WaitSeconds(0.25f);
   ReklamScript::Instance->ikiKatReklamMi = true;
   ReklamScript::Instance->ShowRewardedAd();
@@ -167,7 +161,7 @@ engine::Sequence FinishCanvas::RestartRun() {
 }
 
 engine::Sequence FinishCanvas::LeaveRun(bool toMenu) {
-  Click(toMenu ? forwardAnim : restartAnim);
+  PlayClick(toMenu ? forwardAnim : restartAnim);
   co_await engine::WaitSeconds(0.2f);
   loadingScreen->SetActive(true);
   SesObje::Instance->myAudio->Stop();
@@ -179,7 +173,7 @@ engine::Sequence FinishCanvas::LeaveRun(bool toMenu) {
   if (ads.reklamSirasi % 2 == 0 && interstitialAllowed) ads.ShowInterstitialAd();
   co_await engine::WaitSeconds(0.1f);
   if (toMenu) MenuController::isOyundan = true;
-  engine::SceneManager::LoadScene(toMenu ? "MainMenu" : "Game");
+  engine::SceneManager::LoadScene(toMenu ? kMenuScene : kRaceScene);
   // A scene that cannot load (logged already) leaves the player here, free to choose again.
   if (!engine::Scene::Get().loadPending()) {
     loadingScreen->SetActive(false);

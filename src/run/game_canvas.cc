@@ -20,6 +20,7 @@
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
 #include "services/reklam_script.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -84,12 +85,12 @@ void GameCanvas::Resume() {
 }
 
 void GameCanvas::Restart() {
-  engine::SceneManager::LoadScene("Game");
+  engine::SceneManager::LoadScene(kRaceScene);
 }
 
 void GameCanvas::Home() {
   MenuController::isOyundan = true;
-  engine::SceneManager::LoadScene("MainMenu");
+  engine::SceneManager::LoadScene(kMenuScene);
 }
 
 void GameCanvas::Finito() {

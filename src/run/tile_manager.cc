@@ -11,7 +11,7 @@
 #include "run/game_canvas.h"
 #include "run/object_pooler.h"
 #include "run/plane_controller.h"
-#include "run/tile_object_pooler.h"
+#include "run/road_tiles.h"
 #include "run/vehicle.h"
 #include "services/settings_keys.h"
 
@@ -75,30 +75,17 @@ void TileManager::OnPhysicsStep() {
   transform().Translate({0, 0, -travel}, engine::Space::World);
 }
 
-void TileManager::LayTile(float localZ) {
-  engine::GameObject* tile = TileObjectPooler::Instance->GetTilePooledObject();
-  if (!tile) {
-    engine::Log::Error("The tile pool has no free tile; the road needs more tile copies");
-    return;
-  }
-  tile->transform().SetLocalPosition({0, 0, localZ});
-  tile->SetActive(true);
-  activeTiles.push_back(tile);
-}
-
 void TileManager::SpawnTileAtStart(int i) {
-  LayTile(tileLength * static_cast<float>(i));
+  LayPooledTile(activeTiles, tileLength * static_cast<float>(i));
 }
 
 void TileManager::SpawnTile() {
-  LayTile(spawnZ);
+  LayPooledTile(activeTiles, spawnZ);
   spawnZ += tileLength;
 }
 
 void TileManager::DeleteTile() {
-  if (activeTiles.empty()) return;
-  activeTiles.front()->SetActive(false);
-  activeTiles.erase(activeTiles.begin());
+  DropNearestTile(activeTiles);
 }
 
 void TileManager::PlacePickup(engine::GameObject& pickup, float x, float z, glm::quat rotation) {

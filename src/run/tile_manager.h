@@ -47,7 +47,6 @@ class TileManager : public engine::Component, public engine::SharedInstance<Tile
 
  private:
   void CreateCraft();
-  void LayTile(float localZ);
   void PlacePickup(engine::GameObject& pickup, float x, float z, glm::quat rotation);
 };
 

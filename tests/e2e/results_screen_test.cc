@@ -26,7 +26,8 @@ std::vector<json> AfterAnEndedCareerRun(const std::string& name, std::vector<jso
   const size_t first = requests.size();
   requests.insert(requests.end(), after.begin(), after.end());
   requests.push_back({{"cmd", "quit"}});
-  const auto run = testing_support::RunAutomation("results-" + name, requests);
+  // Opened on the menu, as a player opens the game.
+  const auto run = testing_support::RunAutomation("results-" + name, requests, {"--seed", "5"});
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   EXPECT_EQ(run.answers.size(), requests.size()) << run.output.substr(0, 4000);
   if (run.answers.size() != requests.size()) return {};
@@ -55,25 +56,20 @@ TEST(ResultsScreenTest, AnEndedRunIsPricedBankedAndRestarted) {
   EXPECT_EQ(answers[6]["craft"]["speed"], 10);
 }
 
-// The way on to the garage needs the menu scene; until it exists the miss is logged and the player
-// can still restart.
-TEST(ResultsScreenTest, ContinueWithoutAMenuSceneIsLoggedAndTheScreenStays) {
+// Continue leads back to the menu, which opens on the garage and asks for its banner again.
+TEST(ResultsScreenTest, ContinueOpensTheMenuOnTheGarageWithTheBanner) {
   const std::vector<json> answers =
       AfterAnEndedCareerRun("continue", {
-                                            {{"cmd", "log"}},
                                             {{"cmd", "tap"}, {"path", "FinishCanvas/Forward"}},
                                             {{"cmd", "step"}, {"frames", 150}},
-                                            {{"cmd", "log"}},
-                                            {{"cmd", "find"}, {"path", "FinishCanvas/loadingScreen"}},
+                                            {{"cmd", "state"}},
+                                            {{"cmd", "ads"}},
                                         });
-  ASSERT_EQ(answers.size(), 5u);
-  std::vector<std::string> errors;
-  for (const json& line : answers[3]["lines"])
-    if (line["level"] == "error") errors.push_back(line["text"]);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0], ::testing::HasSubstr("MainMenu"));
-  EXPECT_EQ(answers[4]["found"], true);
-  EXPECT_EQ(answers[4]["active"], false) << "the loading screen goes again, so the player may choose";
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[2]["scene"], "MainMenu");
+  EXPECT_EQ(answers[2]["menu"]["screen"], "arabaEkran");
+  EXPECT_EQ(answers[2]["menu"]["isOyundan"], true);
+  EXPECT_EQ(answers[3]["banner"], true);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "assets/race_scene.h"
+#include "menu/menu_controller.h"
 #include "platform/ads/scripted_ad_network.h"
 #include "platform/core/log.h"
 #include "platform/ui/image.h"
@@ -173,11 +175,30 @@ TEST_F(FinishCanvasTest, RestartReloadsTheRaceAfterItsClickAndLoadingScreen) {
   EXPECT_EQ(Read(kMoney), 15) << "banked once, before the restart";
 }
 
-TEST_F(FinishCanvasTest, ContinueWithoutAMenuSceneLogsAndLetsThePlayerChooseAgain) {
+TEST_F(FinishCanvasTest, ContinueOpensTheMenuOnItsGarageAndCountsOneExit) {
+  Finish({.mode = 1});
+  Tap("FinishCanvas/Forward");
+  Tap("FinishCanvas/Forward");  // a double tap counts one exit
+  StepSeconds(2.5f);
+  EXPECT_EQ(scene().activeSceneName(), "MainMenu");
+  EXPECT_TRUE(MenuController::isOyundan);
+  ASSERT_NE(MenuController::Instance, nullptr);
+  Step();
+  EXPECT_TRUE(MenuController::Instance->arabaEkran->activeSelf());
+  EXPECT_FALSE(MenuController::Instance->anaEkran->activeSelf());
+  EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 1);
+}
+
+// A build whose menu scene is missing: the miss is logged once and the player may still restart.
+class FinishCanvasWithoutMenuTest : public FinishCanvasTest {
+ protected:
+  void RegisterScenes() override { scene().RegisterScene("Game", assets::BuildRaceScene); }
+};
+
+TEST_F(FinishCanvasWithoutMenuTest, ContinueLogsAndLetsThePlayerChooseAgain) {
   FinishCanvas& results = Finish({.mode = 1});
   engine::Log::ClearCaptured();
   Tap("FinishCanvas/Forward");
-  Tap("FinishCanvas/Forward");  // a double tap counts one exit
   StepSeconds(2.5f);
   EXPECT_EQ(FinishCanvas::Instance, &results);
   EXPECT_FALSE(results.loadingScreen->activeSelf());

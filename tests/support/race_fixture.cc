@@ -7,8 +7,12 @@
 
 namespace testing_support {
 
-void RaceTest::LoadRace(const std::function<void()>& prepare) {
+void RaceTest::RegisterScenes() {
   game::RegisterScenes(scene());
+}
+
+void RaceTest::LoadRace(const std::function<void()>& prepare) {
+  RegisterScenes();
   if (prepare) prepare();
   ASSERT_TRUE(scene().LoadNow("Game"));
 }

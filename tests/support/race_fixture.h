@@ -14,6 +14,8 @@ namespace testing_support {
 
 class RaceTest : public HeadlessTest {
  protected:
+  // The scenes the game can load; every one the game has unless a test leaves some out.
+  virtual void RegisterScenes();
   // Loads the race scene; `prepare` runs first, to write saved settings such as "mod".
   void LoadRace(const std::function<void()>& prepare = {});
   // Loads the race and runs its first frame, so every component has started.

@@ -1,0 +1,88 @@
+#include "assets/menu_scene.h"
+
+#include "assets/advert_object.h"
+#include "assets/aircraft.h"
+#include "assets/menu_screens.h"
+#include "assets/meshes.h"
+#include "assets/road_content.h"
+#include "assets/sound_object.h"
+#include "assets/visuals.h"
+#include "menu/menu_controller.h"
+#include "menu/rotate_platform.h"
+#include "menu/tile_main_menu.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "run/tile_object_pooler.h"
+#include "services/settings_keys.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+
+constexpr glm::vec4 kTurntableColor{0.78f, 0.8f, 0.84f, 1};
+
+// The road runs along +z towards the camera's view; tiles leave it behind the camera.
+TileMainMenu& BuildBackdropRoad() {
+  engine::Scene& scene = engine::Scene::Get();
+  GameObject& mover = scene.CreateObject("tileMainMenu");
+  mover.transform().SetLocalPosition({0, 3, -30});
+  auto& road = mover.AddComponent<TileMainMenu>();
+  road.speed = 40;
+  GameObject& tiles = scene.CreateObject("Tiles", &mover.transform());
+  tiles.AddComponent<TileObjectPooler>().tiles = PlainRoadTileTemplates();
+  return road;
+}
+
+// The turntable stands with its own z axis up, so its idle turn about z spins it in place; the
+// aircraft on it stand upright again. Only the chosen one shows.
+GameObject* BuildTurntable() {
+  engine::Scene& scene = engine::Scene::Get();
+  GameObject& turntable = scene.CreateObject("Turntable");
+  turntable.transform().SetLocalEulerAngles({-90, 0, 0});
+  auto& body = turntable.AddComponent<engine::Rigidbody>();
+  body.isKinematic = false;
+  body.angularDrag = 1.5f;
+  // What a pointer ray picks: the disc and the aircraft above it.
+  AddVolume(turntable, {0, 0, 0.2f}, {5.6f, 5.6f, 2.4f});
+  AddVisual(turntable, "Disc", TurntableMesh(), kTurntableColor);
+  auto& platform = turntable.AddComponent<RotatePlatform>();
+  platform.rotationSpeed = 40;
+
+  const int shown = ClampAircraft(Read(kYarisanCar));
+  GameObject* propeller = nullptr;
+  for (int aircraft = 0; aircraft < kAircraftCount; ++aircraft) {
+    const ShowcaseAircraft model = BuildShowcaseAircraft(aircraft, turntable.transform());
+    model.root->transform().SetLocalEulerAngles({90, 0, 0});
+    model.root->SetActive(aircraft == shown);
+    if (aircraft == shown) propeller = model.propeller;
+  }
+  return propeller;
+}
+
+engine::Camera& BuildCamera() {
+  GameObject& object = engine::Scene::Get().CreateObject("Main Camera");
+  object.transform().SetLocalPosition({4.5f, 2, -6});
+  object.transform().SetLocalEulerAngles({17, 323, 0});
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.fieldOfView = 45;
+  return camera;
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+  BuildAdvertObject();
+  BuildSoundObject();
+  BuildCamera();
+  TileMainMenu& road = BuildBackdropRoad();
+  road.propeller = BuildTurntable();
+
+  GameObject& canvas = engine::Scene::Get().CreateObject("MenuCanvas");
+  canvas.AddComponent<engine::Canvas>();
+  BuildMenuScreens(canvas.AddComponent<MenuController>());
+}
+
+}  // namespace game::assets

@@ -1,0 +1,226 @@
+#include "assets/menu_screens.h"
+
+#include "assets/rate_prompt.h"
+#include "assets/ui_builder.h"
+#include "menu/menu_controller.h"
+#include "menu/mod_ekran.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/fold_out.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::Label;
+using engine::Transform;
+using Align = engine::Label::HorizontalAlignment;
+
+using namespace anchors;
+
+constexpr glm::vec4 kTitle{1, 1, 1, 1};
+constexpr glm::vec4 kSecondary{0.2f, 0.26f, 0.36f, 0.95f};
+
+GameObject& Screen(const char* name, Transform& parent, bool active) {
+  GameObject& screen = MakePanel(name, parent, FillParent());
+  screen.SetActive(active);
+  return screen;
+}
+
+// An overlay: a shade that keeps fingers off the screen beneath, and a panel in the middle.
+Transform& Overlay(GameObject& overlay, glm::vec2 panelSize) {
+  MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
+  return MakeImage("Panel", overlay.transform(), {kCenter, {0, 0}, panelSize}, colors::kPanel, "rounded")
+      .transform();
+}
+
+void BuildMainScreen(MenuController& menu, Transform& canvas) {
+  GameObject& screen = Screen("anaEkran", canvas, true);
+  menu.anaEkran = &screen;
+  Transform& root = screen.transform();
+  MakeLabel("Title", root, {kTopLeft, {60, 40}, {700, 130}}, "JETLANE", 120, kTitle, Align::Left);
+  MakeLabel("Tagline", root, {kTopLeft, {64, 170}, {900, 60}}, "Fly low. Weave fast.", 44, colors::kAccent,
+            Align::Left);
+  MakeAnimatedButton(
+      "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, "PLAY", [&menu] { menu.Play1(); },
+      colors::kGood, menu.play1);
+
+  // The extra buttons fold out above their toggle, bottom left.
+  GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -60}, {300, 560}, {0, 1}});
+  menu.ekstraBtn = &group.AddComponent<engine::Animator>();
+  MakeButton(
+      "EkstraBtn", group.transform(), {{0.5f, 1}, {0, 0}, {300, 110}, {0.5f, 1}}, "MORE",
+      [&menu] { menu.EkstraBtn(); }, kSecondary);
+  GameObject& buttons = MakePanel("Buttons", group.transform(), {{0.5f, 0}, {0, 0}, {300, 430}, {0.5f, 0}});
+  auto& foldOut = group.AddComponent<engine::FoldOut>();
+  foldOut.animator = menu.ekstraBtn;
+  foldOut.content = &buttons;
+  const glm::vec2 size{300, 110};
+  MakeAnimatedButton(
+      "Settings", buttons.transform(), {kTopCenter, {0, 0}, size}, "SETTINGS", [&menu] { menu.Settings(); },
+      colors::kButton, menu.settingsBtn);
+  menu.rateText = &NamedCaption(MakeAnimatedButton(
+                                    "Rate", buttons.transform(), {kTopCenter, {0, 150}, size}, "RATE US",
+                                    [&menu] { menu.Rate(); }, colors::kButton, menu.rateBtn),
+                                "rateText");
+  menu.otherGamesText =
+      &NamedCaption(MakeAnimatedButton(
+                        "OtherGames", buttons.transform(), {kTopCenter, {0, 300}, size}, "MORE GAMES",
+                        [&menu] { menu.OtherGames(); }, colors::kButton, menu.otherGamesBtn),
+                    "otherGamesText");
+}
+
+// The garage's frame: its back button and, until the garage's own controls take its place, a play
+// button that goes straight on to the mode screen.
+Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
+  GameObject& screen = Screen("arabaEkran", canvas, false);
+  menu.arabaEkran = &screen;
+  Transform& root = screen.transform();
+  MakeAnimatedButton(
+      "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back2(); }, kSecondary,
+      menu.back2);
+  MakeLabel("Title", root, {kTopLeft, {300, 40}, {600, 100}}, "GARAGE", 80, kTitle, Align::Left);
+  MakeButton(
+      "Play", root, {kBottomRight, {-80, -80}, {420, 150}, {1, 1}}, "PLAY", [&menu] { menu.Play2(); },
+      colors::kGood);
+  return root;
+}
+
+void BuildMissionPanel(ModEkran& mode, Transform& screen) {
+  GameObject& panelRoot = MakePanel("gorevCanvas", screen, FillParent());
+  mode.gorevCanvas = &panelRoot;
+  Transform& panel = Overlay(panelRoot, {1100, 720});
+  mode.gorevLevelText =
+      &MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 80, colors::kAccent);
+  mode.finishText = &MakeLabel("finishText", panel, {kTopCenter, {0, 150}, {1000, 60}},
+                               "Finish the road in limited time", 44);
+  mode.distanceText =
+      &MakeLabel("distanceText", panel, {kTopCenter, {-170, 220}, {300, 70}}, "2.4 km", 56, colors::kAccent);
+  mode.timeText =
+      &MakeLabel("timeText", panel, {kTopCenter, {170, 220}, {300, 70}}, "76 sec", 56, colors::kAccent);
+  mode.inText = &MakeLabel("inText", panel, {kTopCenter, {0, 310}, {400, 50}}, "and", 40);
+  mode.collectText =
+      &MakeLabel("collectText", panel, {kTopCenter, {0, 370}, {1000, 60}}, "Collect stars", 44);
+  MakeImage("StarIcon", panel, {kTopCenter, {-60, 450}, {70, 70}}, colors::kAccent, "star");
+  mode.starText =
+      &MakeLabel("starText", panel, {kTopCenter, {40, 450}, {120, 70}}, "2", 60, colors::kWhite, Align::Left);
+  MakeAnimatedButton(
+      "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, "GO", [&mode] { mode.GoBtn(); },
+      colors::kGood, mode.goAnim);
+  MakeAnimatedButton(
+      "CloseBtn", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
+      colors::kDanger, mode.closeAnim);
+}
+
+void BuildModeScreen(MenuController& menu, Transform& canvas) {
+  GameObject& screen = Screen("modEkran", canvas, false);
+  menu.modEkran = &screen;
+  auto& mode = screen.AddComponent<ModEkran>();
+  mode.rateUsTemplate = RatePromptTemplate();
+  Transform& root = screen.transform();
+  MakeAnimatedButton(
+      "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back3(); }, kSecondary,
+      menu.back3);
+  mode.gameModeText =
+      &MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}}, "SELECT GAME MODE", 84, kTitle);
+
+  // Career on the left, the two endless modes on the right, the best scores under them.
+  engine::Image& career =
+      MakeImage("Career", root, {kCenter, {-420, 80}, {640, 560}}, colors::kPanel, "rounded");
+  engine::Button& careerButton = MakeAnimatedButton(
+      "CareerBtn", career.transform(), {kTopCenter, {0, 40}, {540, 200}}, "", [&mode] { mode.CareerBtn(); },
+      colors::kButton, mode.careerAnim);
+  mode.careerText = &MakeLabel("careerText", careerButton.transform(), FillParent(), "CAREER", 72);
+  MakeLabel("LevelCaption", career.transform(), {kTopCenter, {0, 290}, {520, 60}}, "LEVEL", 44,
+            colors::kAccent);
+  mode.levelText = &MakeLabel("levelText", career.transform(), {kTopCenter, {0, 350}, {520, 140}}, "1", 120);
+
+  engine::Image& endless =
+      MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kPanel, "rounded");
+  Transform& side = endless.transform();
+  mode.endlessText = &MakeLabel("endlessText", side, {kTopCenter, {0, 20}, {600, 80}}, "ENDLESS", 60);
+  MakeAnimatedButton(
+      "OneWayBtn", side, {kTopCenter, {-150, 110}, {270, 150}}, "ONE WAY", [&mode] { mode.OneWayBtn(); },
+      colors::kButton, mode.oneWayAnim);
+  MakeAnimatedButton(
+      "TwoWayBtn", side, {kTopCenter, {150, 110}, {270, 150}}, "TWO WAY", [&mode] { mode.TwoWayBtn(); },
+      colors::kButton, mode.twoWayAnim);
+  mode.highScoreText = &MakeLabel("highScoreText", side, {kTopCenter, {0, 300}, {600, 60}}, "HIGH SCORES", 44,
+                                  colors::kAccent);
+  mode.oneHighScoreText =
+      &MakeLabel("oneHighScoreText", side, {kTopCenter, {-150, 380}, {270, 100}}, "0", 72);
+  mode.twoHighScoreText = &MakeLabel("twoHighScoreText", side, {kTopCenter, {150, 380}, {270, 100}}, "0", 72);
+
+  BuildMissionPanel(mode, root);
+}
+
+void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
+  GameObject& overlay = Screen("settingsEkran", canvas, false);
+  menu.settingsEkran = &overlay;
+  Transform& panel = Overlay(overlay, {900, 620});
+  MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, "SETTINGS", 76, colors::kAccent);
+  MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, "VOLUME", 44);
+  menu.volumeSlider =
+      &MakeSlider("volumeSlider", panel, {kTopCenter, {0, 250}, {700, 60}}, 0, 1, 1, colors::kAccent, true);
+  MakeButton(
+      "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, "PRIVACY POLICY",
+      [&menu] { menu.PrivacyPolicy(); }, kSecondary);
+  MakeButton("CloseSettings", panel, {{0.5f, 1}, {0, -30}, {380, 110}, {0.5f, 1}}, "CLOSE",
+             [&menu] { menu.CloseSettings(); });
+}
+
+void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
+  GameObject& overlay = Screen("otherGamesScreen", canvas, false);
+  menu.otherGamesScreen = &overlay;
+  Transform& panel = Overlay(overlay, {1000, 700});
+  menu.otherGameHeaderText = &MakeLabel("otherGameHeaderText", panel, {kTopCenter, {0, 30}, {900, 100}},
+                                        "OUR OTHER GAMES", 68, colors::kAccent);
+  engine::Image& card =
+      MakeImage("Pebblewick", panel, {kTopCenter, {0, 160}, {760, 300}}, kSecondary, "rounded");
+  MakeImage("Icon", card.transform(), {kLeftMiddle, {40, 0}, {200, 200}, {0, 0.5f}}, colors::kGood, "star");
+  MakeLabel("Name", card.transform(), {kLeftMiddle, {280, 0}, {440, 100}, {0, 0.5f}}, "Pebblewick", 64,
+            colors::kWhite, Align::Left);
+  menu.download1 = &NamedCaption(MakeButton(
+                                     "Game1", panel, {{0.5f, 1}, {0, -50}, {460, 130}, {0.5f, 1}}, "DOWNLOAD",
+                                     [&menu] { menu.Game1(); }, colors::kGood),
+                                 "download1");
+  MakeButton(
+      "CloseOtherGames", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X",
+      [&menu] { menu.CloseOtherGames(); }, colors::kDanger);
+}
+
+void BuildQuitDialog(MenuController& menu, Transform& canvas) {
+  GameObject& overlay = Screen("exitEkran", canvas, false);
+  menu.exitEkran = &overlay;
+  Transform& panel = Overlay(overlay, {1200, 520});
+  menu.exitHeader = &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}},
+                               "DO YOU WANT TO QUIT THE GAME?", 60);
+  menu.exitYes = &NamedCaption(MakeButton(
+                                   "YesQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, "YES",
+                                   [&menu] { menu.YesQuit(); }, colors::kDanger),
+                               "exitYes");
+  menu.exitNo = &NamedCaption(MakeButton(
+                                  "NoQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}}, "NO",
+                                  [&menu] { menu.NoQuit(); }, colors::kGood),
+                              "exitNo");
+}
+
+}  // namespace
+
+Transform& BuildMenuScreens(MenuController& menu) {
+  Transform& canvas = menu.transform();
+  BuildMainScreen(menu, canvas);
+  Transform& garage = BuildGarageScreen(menu, canvas);
+  BuildModeScreen(menu, canvas);
+  // Overlays after the screens, so they draw on top; the quit dialog over everything.
+  BuildSettingsPanel(menu, canvas);
+  BuildOtherGamesScreen(menu, canvas);
+  BuildQuitDialog(menu, canvas);
+  return garage;
+}
+
+}  // namespace game::assets

@@ -1,0 +1,46 @@
+#include "assets/rate_prompt.h"
+
+#include "assets/ui_builder.h"
+#include "menu/rate_game.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+
+namespace game::assets {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using namespace anchors;
+
+GameObject& BuildRatePrompt(Transform* parent) {
+  GameObject& root = engine::Scene::Get().CreateObject("RateUs", parent);
+  root.AddComponent<engine::Canvas>().sortOrder = 40;
+  auto& prompt = root.AddComponent<RateGame>();
+  MakeImage("Shade", root.transform(), FillParent(), colors::kShade).raycastBlocker = true;
+  Transform& panel =
+      MakeImage("Panel", root.transform(), {kCenter, {0, 0}, {1000, 560}}, colors::kPanel, "rounded")
+          .transform();
+  prompt.rateUsText =
+      &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}}, "RATE US", 76, colors::kAccent);
+  prompt.rateAskText =
+      &MakeLabel("rateAskText", panel, {kTopCenter, {0, 170}, {900, 80}}, "Do you like the game?", 52);
+  prompt.yesBtnText = &NamedCaption(MakeButton(
+                                        "YesRate", panel, {{0.5f, 1}, {-210, -60}, {360, 130}, {0.5f, 1}},
+                                        "YES", [&prompt] { prompt.YesRate(); }, colors::kGood),
+                                    "yesBtnText");
+  prompt.notNowText = &NamedCaption(MakeButton(
+                                        "NotNow", panel, {{0.5f, 1}, {210, -60}, {360, 130}, {0.5f, 1}},
+                                        "NOT NOW", [&prompt] { prompt.NotNow(); }, colors::kButton),
+                                    "notNowText");
+  return root;
+}
+
+}  // namespace
+
+engine::ObjectTemplate RatePromptTemplate() {
+  return {"RateUs", "Untagged", BuildRatePrompt};
+}
+
+}  // namespace game::assets
