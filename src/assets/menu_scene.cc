@@ -22,7 +22,9 @@ namespace {
 
 using engine::GameObject;
 
-constexpr glm::vec4 kTurntableColor{0.78f, 0.8f, 0.84f, 1};
+constexpr glm::vec4 kTurntableColor{0.42f, 0.46f, 0.54f, 1};
+// The models on show are larger than in flight, so they read at the garage's distance.
+constexpr float kShowcaseScale = 1.5f;
 
 // The road runs along +z towards the camera's view; tiles leave it behind the camera.
 TileMainMenu& BuildBackdropRoad() {
@@ -41,12 +43,12 @@ TileMainMenu& BuildBackdropRoad() {
 GameObject* BuildTurntable() {
   engine::Scene& scene = engine::Scene::Get();
   GameObject& turntable = scene.CreateObject("Turntable");
-  turntable.transform().SetLocalEulerAngles({-90, 0, 0});
+  turntable.transform().SetLocalEulerAngles({-90, 0, 150});
   auto& body = turntable.AddComponent<engine::Rigidbody>();
   body.isKinematic = false;
   body.angularDrag = 1.5f;
   // What a pointer ray picks: the disc and the aircraft above it.
-  AddVolume(turntable, {0, 0, 0.2f}, {5.6f, 5.6f, 2.4f});
+  AddVolume(turntable, {0, 0, 0.2f}, {4.6f, 4.6f, 2.4f});
   AddVisual(turntable, "Disc", TurntableMesh(), kTurntableColor);
   auto& platform = turntable.AddComponent<RotatePlatform>();
   platform.rotationSpeed = 40;
@@ -56,6 +58,7 @@ GameObject* BuildTurntable() {
   for (int aircraft = 0; aircraft < kAircraftCount; ++aircraft) {
     const ShowcaseAircraft model = BuildShowcaseAircraft(aircraft, turntable.transform());
     model.root->transform().SetLocalEulerAngles({90, 0, 0});
+    model.root->transform().SetLocalScale(glm::vec3(kShowcaseScale));
     model.root->SetActive(aircraft == shown);
     if (aircraft == shown) propeller = model.propeller;
   }
@@ -64,10 +67,10 @@ GameObject* BuildTurntable() {
 
 engine::Camera& BuildCamera() {
   GameObject& object = engine::Scene::Get().CreateObject("Main Camera");
-  object.transform().SetLocalPosition({4.5f, 2, -6});
-  object.transform().SetLocalEulerAngles({17, 323, 0});
+  object.transform().SetLocalPosition({5.5f, 3.2f, -7.5f});
+  object.transform().SetLocalEulerAngles({20, 324, 0});
   auto& camera = object.AddComponent<engine::Camera>();
-  camera.fieldOfView = 45;
+  camera.fieldOfView = 40;
   return camera;
 }
 

@@ -34,7 +34,7 @@ GameObject& Screen(const char* name, Transform& parent, bool active) {
 // An overlay: a shade that keeps fingers off the screen beneath, and a panel in the middle.
 Transform& Overlay(GameObject& overlay, glm::vec2 panelSize) {
   MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
-  return MakeImage("Panel", overlay.transform(), {kCenter, {0, 0}, panelSize}, colors::kPanel, "rounded")
+  return MakeImage("Panel", overlay.transform(), {kCenter, {0, 0}, panelSize}, colors::kDialog, "rounded")
       .transform();
 }
 
@@ -42,8 +42,8 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   GameObject& screen = Screen("anaEkran", canvas, true);
   menu.anaEkran = &screen;
   Transform& root = screen.transform();
-  MakeLabel("Title", root, {kTopLeft, {60, 40}, {700, 130}}, "JETLANE", 120, kTitle, Align::Left);
-  MakeLabel("Tagline", root, {kTopLeft, {64, 170}, {900, 60}}, "Fly low. Weave fast.", 44, colors::kAccent,
+  MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 100, kTitle, Align::Left);
+  MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, "Fly low. Weave fast.", 44, colors::kAccent,
             Align::Left);
   MakeAnimatedButton(
       "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, "PLAY", [&menu] { menu.Play1(); },

@@ -205,8 +205,8 @@ const Mesh& TailMesh() {
 
 const Mesh& TurntableMesh() {
   return Cached("turntable", [](Mesh& m) {
-    m.AddCylinder({0, 0, -0.75f}, 2.6f, 0.18f, 2, 40);
-    m.AddCylinder({0, 0, -0.9f}, 2.8f, 0.14f, 2, 40);
+    m.AddCylinder({0, 0, -0.75f}, 2.1f, 0.16f, 2, 40);
+    m.AddCylinder({0, 0, -0.9f}, 2.3f, 0.14f, 2, 40);
   });
 }
 

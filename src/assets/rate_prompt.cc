@@ -20,7 +20,7 @@ GameObject& BuildRatePrompt(Transform* parent) {
   auto& prompt = root.AddComponent<RateGame>();
   MakeImage("Shade", root.transform(), FillParent(), colors::kShade).raycastBlocker = true;
   Transform& panel =
-      MakeImage("Panel", root.transform(), {kCenter, {0, 0}, {1000, 560}}, colors::kPanel, "rounded")
+      MakeImage("Panel", root.transform(), {kCenter, {0, 0}, {1000, 560}}, colors::kDialog, "rounded")
           .transform();
   prompt.rateUsText =
       &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}}, "RATE US", 76, colors::kAccent);

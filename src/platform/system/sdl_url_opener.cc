@@ -2,15 +2,34 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/system/executable_search.h"
 
 namespace engine {
+namespace {
+
+// Where SDL needs a desktop program to open links, whether that program is there.
+bool DesktopHasLinkOpener() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* path = std::getenv("PATH");
+  return FindExecutable("xdg-open", path ? path : "").has_value();
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 void SdlUrlOpener::Open(std::string_view url) {
   const std::string address(url);
-  if (SDL_OpenURL(address.c_str()) != 0) Log::Error("cannot open " + address + ": " + SDL_GetError());
+  if (!DesktopHasLinkOpener()) {
+    Log::Error("Cannot open " + address + ": this desktop has no xdg-open to hand links to a browser");
+    return;
+  }
+  if (SDL_OpenURL(address.c_str()) != 0) Log::Error("Cannot open " + address + ": " + SDL_GetError());
 }
 
 }  // namespace engine
