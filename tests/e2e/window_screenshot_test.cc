@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,13 +23,16 @@
 #endif
 
 #include "app/window_loop.h"
+#include "assets/scenes.h"
 #include "assets/ui_builder.h"
+#include "menu/menu_controller.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/stored_png.h"
+#include "platform/system/executable_search.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -44,26 +48,15 @@ using render_testing::StoredPng;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-std::string FindOnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
-  for (size_t start = 0, end; start <= folders.size(); start = end + 1) {
-    end = folders.find(':', start);
-    if (end == std::string::npos) end = folders.size();
-    const fs::path candidate = fs::path(folders.substr(start, end - start)) / program;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 // An X server of the test's own on whichever display is free (Xvfb says which through -displayfd),
 // named in DISPLAY for this process and the programs it runs, and stopped with the test.
 class VirtualDisplay {
  public:
   bool Start() {
-    const std::string server = FindOnPath("Xvfb");
+    const char* path = std::getenv("PATH");
+    const std::optional<std::string> server = engine::FindExecutable("Xvfb", path ? path : "/usr/bin:/bin");
     int ready[2];
-    if (server.empty() || pipe(ready) != 0) return false;
+    if (!server || pipe(ready) != 0) return false;
     pid_ = fork();
     if (pid_ == 0) {
       prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives a test that crashed
@@ -74,7 +67,7 @@ class VirtualDisplay {
       const std::string fd = std::to_string(ready[1]);
       const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
       // Without -noreset the server restarts whenever its last client leaves, refusing the next one.
-      execl(server.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+      execl(server->c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
             "tcp", "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
@@ -322,6 +315,38 @@ TEST_F(WindowScreenshotTest, ALowerRenderScaleKeepsTheHudAtFullResolution) {
   const int sharp = TextStrokes(full, Pixel(kLabelRect.min()), Pixel(kLabelRect.max()));
   const int scaled = TextStrokes(quarter, Pixel(kLabelRect.min()), Pixel(kLabelRect.max()));
   EXPECT_NEAR(scaled, sharp, sharp / 10) << "the label is as crisp as at full scale";
+}
+
+// The menu as a player first meets it, and the mode screen a run starts from: real pictures with the
+// backdrop behind and the screens' texts on top.
+class MenuWindowTest : public WindowScreenshotTest {
+ protected:
+  void LoadMenu(bool fromRun) {
+    engine::Random::Seed(3);
+    game::RegisterScenes(scene());
+    game::MenuController::isOyundan = fromRun;
+    ASSERT_TRUE(scene().LoadNow("MainMenu"));
+    Step();
+  }
+};
+
+TEST_F(MenuWindowTest, TheMainScreenShowsTheBackdropUnderItsTitleAndPlayButton) {
+  LoadMenu(false);
+  const StoredPng png = Draw("menu-main.png", 1);
+  ASSERT_EQ(png.error, "");
+  EXPECT_GT(DistinctColours(png), 500u) << "the lit road, verge and aircraft behind the screen";
+  EXPECT_GT(TextStrokes(png, Pixel({60, 40}), Pixel({620, 220})), 150) << "the title";
+  EXPECT_GT(TextStrokes(png, Pixel({1380, 830}), Pixel({1840, 1000})), 40) << "the play button's caption";
+}
+
+TEST_F(MenuWindowTest, TheModeScreenShowsItsTitleModesAndScores) {
+  LoadMenu(true);
+  game::MenuController::Instance->Play2();
+  const StoredPng png = Draw("menu-mode.png", 1);
+  ASSERT_EQ(png.error, "");
+  EXPECT_GT(DistinctColours(png), 500u);
+  EXPECT_GT(TextStrokes(png, Pixel({300, 170}), Pixel({1620, 290})), 200) << "the screen's title";
+  EXPECT_GT(TextStrokes(png, Pixel({320, 300}), Pixel({1600, 800})), 300) << "the mode buttons and figures";
 }
 
 }  // namespace
