@@ -30,7 +30,8 @@ void FollowCamera::OnStart() {
 }
 
 void FollowCamera::OnAfterFrame() {
-  if (!target) return;
+  // A paused run stands still, and so does its view: no easing and no diagnostic line.
+  if (!target || GameCanvas::Instance->isPaused) return;
   const PlaneController& craft = *PlaneController::Instance;
   const float dt = engine::Time::deltaTime();
   engine::Transform& self = transform();

@@ -22,6 +22,11 @@ namespace game {
 
 class PlaneController : public engine::Component, public engine::SharedInstance<PlaneController> {
  public:
+  // The road creates the craft after the HUD hub, yet the craft must accelerate and steer before
+  // the hub shows this frame's speed and runs the nitro, so it runs ahead of the default rank.
+  static constexpr int kExecutionRank = kDefaultExecutionRank - 1;
+  PlaneController() : engine::Component(kExecutionRank) {}
+
   bool isJet = false;
   std::vector<engine::GameObject*> jet;
   float targetX = 15;

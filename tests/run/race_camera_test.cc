@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "race_helpers.h"
@@ -89,6 +90,36 @@ TEST_F(RaceCameraTest, ShakeHoldsFullStrengthForThreeQuartersThenFadesAndGoesHom
   EXPECT_EQ(camera.position(), home);
   Step(10);
   EXPECT_EQ(camera.position(), home);
+}
+
+// The view of a paused run stands still with everything else, and follows the craft again after
+// the resume.
+TEST_F(RaceCameraTest, TheChaseCameraStandsStillWhilePausedAndFollowsAgainAfterTheResume) {
+  StartRace([] { Write(kMod.key, 1); });
+  MakeCraftUntouchable();
+  engine::Transform& camera = run().headCamera->transform();
+  auto followLines = [] {
+    return std::count_if(engine::Log::Captured().begin(), engine::Log::Captured().end(),
+                         [](const engine::LogLine& line) { return line.text.starts_with("Gazlamıyom "); });
+  };
+  Step(5);
+  const glm::vec3 beforePause = camera.localPosition();
+  Step();
+  ASSERT_NE(camera.localPosition(), beforePause) << "the camera is still closing in on the slow craft";
+
+  Tap("GameCanvas/PauseMenu");
+  ASSERT_TRUE(run().isPaused);
+  const glm::vec3 paused = camera.localPosition();
+  engine::Log::ClearCaptured();
+  StepSeconds(1);
+  EXPECT_EQ(camera.localPosition(), paused);
+  EXPECT_EQ(followLines(), 0) << "no diagnostic line while paused";
+
+  Tap("pauseMenu/Resume");
+  ASSERT_FALSE(run().isPaused);
+  Step();
+  EXPECT_NE(camera.localPosition(), paused) << "the camera goes on after the resume";
+  EXPECT_EQ(followLines(), 1);
 }
 
 }  // namespace

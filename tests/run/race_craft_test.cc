@@ -71,6 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedStep{"NitroStopsPushingTenAboveTopSpeed", 67, 1, true, -0.03125f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The craft takes its frame's boost before the HUD drains the tank, so a press with the tank below
+// zero, or emptying in that frame, boosts once; the frame after is ordinary throttle again.
+struct LastNitro {
+  const char* name;
+  float nosTime;
+};
+void PrintTo(const LastNitro& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceCraftLastNitroTest : public RaceCraftTest, public ::testing::WithParamInterface<LastNitro> {};
+
+TEST_P(RaceCraftLastNitroTest, APressOnAnEmptyTankBoostsForOneFrame) {
+  StartOneWayRun();
+  HoldThrottle(1);
+  constexpr float kSpeed = 20;
+  craft().speed = kSpeed;
+  run().nosTime = GetParam().nosTime;
+  PressNitro();
+  ASSERT_TRUE(run().isNos);
+  Step();
+  const float boosted = kSpeed + 2 * craft().hizaBagliIvme.Evaluate(kSpeed);
+  EXPECT_NEAR(craft().speed, boosted, 1e-4f) << "twice the acceleration for the frame of the press";
+  EXPECT_FALSE(run().isNos);
+  EXPECT_LT(run().nosTime, 0);
+  Step();
+  EXPECT_NEAR(craft().speed, boosted + craft().hizaBagliIvme.Evaluate(boosted), 1e-4f)
+      << "then the throttle's single acceleration";
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceCraftLastNitroTest,
+                         ::testing::Values(LastNitro{"AlreadyBelowZero", -1e-5f},
+                                           LastNitro{"EmptyingThisFrame", 0.01f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Where a held throttle takes the craft from its starting speed: its share of the top speed of 57,
 // hovering there by a step up of a and a step down of 2a.
 struct Cruise {

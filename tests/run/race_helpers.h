@@ -29,12 +29,14 @@ class RaceFlightTest : public RaceTest {
     craft().speed = 0;
   }
 
-  // Holds the craft's speed for whole frames, as the HUD sees it.
+  // Holds the craft's speed for whole frames, as the HUD sees it. The craft accelerates before the
+  // HUD reads its speed, so for those frames its engine has no pull either way.
   void HoldSpeed(float speed, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      craft().speed = speed;
-      Step();
-    }
+    const engine::Curve pull = craft().hizaBagliIvme;
+    craft().hizaBagliIvme.Clear();
+    craft().speed = speed;
+    Step(frames);
+    craft().hizaBagliIvme = pull;
   }
 
   void PressNitro() { NitroPointer(true); }

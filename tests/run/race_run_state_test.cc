@@ -5,6 +5,7 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/number_text.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
@@ -50,6 +51,22 @@ TEST_P(RaceHighSpeedThresholdTest, AStreakStartsOnlyAboveAShownHundred) {
 
 INSTANTIATE_TEST_SUITE_P(Race, RaceHighSpeedThresholdTest,
                          ::testing::Values(ShownSpeed{25, false}, ShownSpeed{25.01f, true}));
+
+// The craft accelerates before the HUD refreshes, so the gauge always shows this frame's speed.
+TEST_F(RaceRunStateTest, TheShownSpeedIsFourTimesThisFramesSpeed) {
+  StartRun(1);
+  SetThrottle(1);
+  float previous = craft().speed;
+  int accelerating = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    ASSERT_FLOAT_EQ(run().hiz, 4 * craft().speed) << "frame " << frame;
+    EXPECT_EQ(run().hizText->text(), engine::IntText(engine::TruncateToInt(run().hiz)).view());
+    accelerating += craft().speed > previous ? 1 : 0;
+    previous = craft().speed;
+  }
+  EXPECT_GT(accelerating, 100) << "the speed changed from frame to frame";
+}
 
 TEST_F(RaceRunStateTest, HighSpeedStreaksCountOnlyOnceTheyClose) {
   StartRun(1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "assets/race_layers.h"
 #include "assets/visuals.h"
@@ -178,18 +179,26 @@ TEST_P(RaceOrphanFollowZoneTest, AFollowZoneOfNoVehicleSlowsTheFollowerToTwelve)
 INSTANTIATE_TEST_SUITE_P(Race, RaceOrphanFollowZoneTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "UnderAPlainObject" : "AtTheRoot"; });
 
-TEST_F(RaceTrafficTest, TwoTouchingVehiclesBothLeaveTheRoad) {
+// Vehicles that touch each leave the road, however many the spawner stacked on one spot; the count
+// of vehicles on the road follows, and one in another lane stays.
+class RaceTouchingVehiclesTest : public RaceTrafficTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RaceTouchingVehiclesTest, EveryVehicleOfAStackLeavesTheRoad) {
   StartStillRoad(1);
-  Vehicle& first = PlaceVehicle(0, {4.5f, -6.2f, 60}, 1, 10);
-  Vehicle& second = PlaceVehicle(1, {4.5f, -6.2f, 60}, 1, 10);
-  Vehicle& bystander = PlaceVehicle(2, {-4.5f, -6.2f, 60}, 4, 10);
-  road().enemyCount = 3;
+  const int stacked = GetParam();
+  std::vector<Vehicle*> stack;
+  for (int i = 0; i < stacked; ++i) stack.push_back(&PlaceVehicle(i, {-1.5f, -6.2f, 140}, 3, 10));
+  Vehicle& bystander = PlaceVehicle(stacked, {4.5f, -6.2f, 140}, 1, 10);
+  road().enemyCount = stacked + 1;
   Step(3);
-  EXPECT_FALSE(first.gameObject().activeSelf());
-  EXPECT_FALSE(second.gameObject().activeSelf());
+  for (const Vehicle* vehicle : stack)
+    EXPECT_FALSE(vehicle->gameObject().activeSelf()) << vehicle->gameObject().name() << " stayed on the road";
   EXPECT_TRUE(bystander.gameObject().activeSelf());
   EXPECT_EQ(road().enemyCount, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceTouchingVehiclesTest, ::testing::Values(2, 3, 4),
+                         [](const auto& info) { return std::to_string(info.param) + "Stacked"; });
 
 }  // namespace
 }  // namespace game

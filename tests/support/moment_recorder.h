@@ -12,7 +12,8 @@ namespace engine::testing {
 
 class MomentRecorder : public Component {
  public:
-  MomentRecorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(label) {}
+  MomentRecorder(std::vector<std::string>& journal, std::string label, int rank = kDefaultExecutionRank)
+      : Component(rank), journal_(journal), label_(label) {}
 
   void OnCreate() override { Note("create"); }
   void OnStart() override { Note("start"); }

@@ -3,17 +3,23 @@
 //
 // One frame, in this order:
 //   1. Input is sampled (by the program, before the scene's frame).
-//   2. Starts: OnStart() on every enabled component active in the hierarchy and not started yet, in
-//      creation order; components created during this pass are started in it too.
+//   2. Starts: OnStart() on every enabled component active in the hierarchy and not started yet;
+//      components created during this pass are started in it too, after the others.
 //   3. Physics steps: the scaled frame time fills an accumulator; for each whole fixed step (0.02 s),
 //      at most the steps that fit in 1/3 s, OnPhysicsStep() runs on every active, started component,
-//      then the physics world moves bodies and reports trigger entries (OnTriggerEnter on both sides).
+//      then the physics world moves bodies and reports trigger entries (OnTriggerEnter on both
+//      sides, as PhysicsWorld::Step tells).
 //   4. OnFrame() on every active, started component.
 //   5. Timed sequences resume: those waiting for the next frame and those whose wait has run out.
 //   6. OnAfterFrame() on every active, started component.
 //   7. End of frame: marked objects are destroyed, a requested scene load happens, saved settings
 //      commit.
-// Within a moment components run in creation order.
+// Within a moment components run by execution rank, lowest first, then in creation order. Almost
+// every component has the default rank; a class takes another only where the game's rules need an
+// order that creation does not give, such as a component that another reads every frame but that
+// is created after it. The rank holds for every moment: creation, starts, physics steps, frames and
+// after-frame updates. Trigger entries follow the physics world's own order, and timed sequences
+// resume in the order they were started.
 //
 // Creation: loading a scene builds it, then OnCreate() runs on every component whose object is
 // active in the hierarchy, before any OnStart(). A component on an inactive object gets OnCreate()
@@ -33,6 +39,8 @@ class Transform;
 
 class Component {
  public:
+  static constexpr int kDefaultExecutionRank = 0;
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
@@ -68,6 +76,12 @@ class Component {
   bool created() const { return created_; }
   bool started() const { return started_; }
   uint64_t creationIndex() const { return creationIndex_; }
+  int executionRank() const { return executionRank_; }
+
+ protected:
+  // For a class whose every moment must come before (a lower rank) or after (a higher one) the
+  // default-ranked components. Fixed for the component's life, so the order never shifts mid-run.
+  explicit Component(int executionRank) : executionRank_(executionRank) {}
 
  private:
   friend class GameObject;
@@ -75,6 +89,7 @@ class Component {
 
   GameObject* gameObject_ = nullptr;
   uint64_t creationIndex_ = 0;
+  const int executionRank_ = kDefaultExecutionRank;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;

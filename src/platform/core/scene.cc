@@ -2,11 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace engine {
+namespace {
+
+// The order of the moments. Creation indices are unique, so a plain sort by it needs no buffer.
+bool RunsBefore(const Component* a, const Component* b) {
+  if (a->executionRank() != b->executionRank()) return a->executionRank() < b->executionRank();
+  return a->creationIndex() < b->creationIndex();
+}
+
+}  // namespace
 
 Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene), firstAwaiting_(scene.awaitingCreate_.size()) {
   ++scene_.buildDepth_;
@@ -15,6 +25,8 @@ Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene), firstAwaiting_(scen
 Scene::BuildScope::~BuildScope() {
   if (--scene_.buildDepth_ > 0) return;
   // OnCreate() may build more; those nested builds create their own share and trim it back.
+  std::sort(scene_.awaitingCreate_.begin() + static_cast<std::ptrdiff_t>(firstAwaiting_),
+            scene_.awaitingCreate_.end(), RunsBefore);
   for (size_t i = firstAwaiting_; i < scene_.awaitingCreate_.size(); ++i) {
     Component& component = *scene_.awaitingCreate_[i];
     const GameObject& object = component.gameObject();
@@ -29,6 +41,7 @@ Scene::Scene() {
 
 Scene::~Scene() {
   sequences_.StopAll();
+  componentsByRank_.clear();
   components_.clear();
   objects_.clear();
 }
@@ -59,6 +72,7 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 p
 void Scene::RegisterComponent(Component& component) {
   component.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&component);
+  componentsByRank_[component.executionRank_].push_back(&component);
   if (buildDepth_ > 0) {
     awaitingCreate_.push_back(&component);
     return;
@@ -79,8 +93,7 @@ void Scene::ActivationChanged(GameObject& root) {
   std::vector<Component*>& changed = activationScratch_[activationDepth_++];
   changed.clear();
   root.RefreshActiveInHierarchy(changed);
-  std::sort(changed.begin(), changed.end(),
-            [](const Component* a, const Component* b) { return a->creationIndex_ < b->creationIndex_; });
+  std::sort(changed.begin(), changed.end(), RunsBefore);
   for (Component* component : changed) {
     const GameObject& object = component->gameObject();
     if (!component->created_) {
@@ -196,6 +209,7 @@ void Scene::DestroyMarked() {
   for (Component* component : components_)
     if (marked(component)) sequences_.StopAll(*component);
   std::erase_if(components_, marked);
+  for (auto& ranked : componentsByRank_ | std::views::values) std::erase_if(ranked, marked);
   std::erase_if(awaitingStart_, marked);
   std::erase_if(awaitingCreate_, marked);
   for (const auto& object : objects_) {
@@ -212,9 +226,7 @@ void Scene::DestroyMarked() {
 
 void Scene::RunStarts() {
   if (awaitingStart_.empty()) return;
-  // Creation indices are unique, so a plain sort keeps creation order (and needs no buffer).
-  std::sort(awaitingStart_.begin(), awaitingStart_.end(),
-            [](const Component* a, const Component* b) { return a->creationIndex_ < b->creationIndex_; });
+  std::sort(awaitingStart_.begin(), awaitingStart_.end(), RunsBefore);
   size_t kept = 0;
   for (size_t i = 0; i < awaitingStart_.size(); ++i) {
     Component* component = awaitingStart_[i];
@@ -231,9 +243,12 @@ void Scene::RunStarts() {
 
 template <class Moment>
 void Scene::ForEachRunning(Moment moment) {
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* component = components_[i];
-    if (component->started_ && component->isActiveAndEnabled()) moment(*component);
+  // Indexed, as a moment may add components; those are not started, so this pass skips them.
+  for (const auto& ranked : componentsByRank_ | std::views::values) {
+    for (size_t i = 0; i < ranked.size(); ++i) {
+      Component* component = ranked[i];
+      if (component->started_ && component->isActiveAndEnabled()) moment(*component);
+    }
   }
 }
 

@@ -104,6 +104,9 @@ class Scene : public Service<Scene> {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
+  // The same components as the moments visit them: one list per execution rank, each in creation
+  // order. A map keeps the lists in place while a moment adds a component of a rank not seen yet.
+  std::map<int, std::vector<Component*>> componentsByRank_;
   std::vector<Component*> awaitingCreate_;
   std::vector<Component*> awaitingStart_;
   // One list per nesting level of activation changes, kept to avoid allocating on every SetActive.

@@ -118,9 +118,6 @@ void PhysicsWorld::NoteStorageGrowth() {
 
 void PhysicsWorld::Dispatch() {
   for (size_t entry = 0; entry < entries_.size(); ++entry) {
-    const Pair& pair = entries_[entry];
-    // A collider that left in an earlier entry's handler takes its later entries with it.
-    if (!JoinedAs(*pair.first, pair.firstId) || !JoinedAs(*pair.second, pair.secondId)) continue;
     Notify(entry, true);
     Notify(entry, false);
   }
@@ -128,8 +125,10 @@ void PhysicsWorld::Dispatch() {
 }
 
 void PhysicsWorld::Notify(size_t entry, bool toFirst) {
-  // Within one entry both sides hear of it, even when the first side's handler took its own collider
-  // away: two touching cars each leave the road. A side whose own collider has gone hears nothing.
+  // A side hears an entry while its own collider is in the world, whatever its partner's handler
+  // did to the partner earlier in this dispatch: of three cars stacked on one spot, the third still
+  // hears the two that already left, and all three leave the road. A side whose own collider has
+  // gone hears nothing more. Both stay safe to touch: colliders are deleted only at frame's end.
   const Pair pair = entries_[entry];
   BoxCollider& self = toFirst ? *pair.first : *pair.second;
   BoxCollider& other = toFirst ? *pair.second : *pair.first;

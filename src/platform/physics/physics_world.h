@@ -43,8 +43,9 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
   // Moves the bodies, then sends each entry (A, B), in the order the colliders joined: every active
   // component on A's object gets OnTriggerEnter(B), then every one on B's object gets
   // OnTriggerEnter(A). Two colliders of one body, or on layers that do not meet, never pair.
-  // Handlers may switch off, destroy, move or re-parent objects; once a collider has left the world,
-  // the entries it takes part in get no further calls.
+  // Handlers may switch off, destroy, move or re-parent objects. Each side hears an entry while its
+  // own collider is still in the world at its turn, whatever became of the other side earlier in
+  // the dispatch; a collider that has left hears no more of this step's entries.
   void Step(float fixedDeltaTime) override;
 
   // The nearest collider box that a ray enters within maxDistance, among colliders whose layer's bit

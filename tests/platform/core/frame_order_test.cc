@@ -33,6 +33,9 @@ class FrameOrderTest : public ::testing::Test {
   MomentRecorder& Record(std::string label, Transform* parent = nullptr) {
     return scene.CreateObject(label, parent).AddComponent<MomentRecorder>(journal, label);
   }
+  MomentRecorder& RecordRanked(std::string label, int rank) {
+    return scene.CreateObject(label).AddComponent<MomentRecorder>(journal, label, rank);
+  }
   void LoadScene(std::function<void()> build) {
     scene.RegisterScene("Test", std::move(build));
     ASSERT_TRUE(scene.LoadNow("Test"));
@@ -53,6 +56,73 @@ TEST_F(FrameOrderTest, SceneLoadCreatesEverythingBeforeTheFirstFrameRunsMomentsI
   scene.Frame(0.02f);
   EXPECT_THAT(journal, ElementsAre("a.start", "b.start", "a.step", "b.step", "a.frame", "b.frame", "a.after",
                                    "b.after"));
+}
+
+// One frame of one physics step: the starts of those starting, then each moment over the order.
+std::vector<std::string> FrameOf(const std::vector<std::string>& order,
+                                 const std::vector<std::string>& starting = {}) {
+  std::vector<std::string> journal;
+  for (const std::string& label : starting) journal.push_back(label + ".start");
+  for (const char* moment : {"step", "frame", "after"})
+    for (const std::string& label : order) journal.push_back(label + "." + moment);
+  return journal;
+}
+
+TEST_F(FrameOrderTest, EveryMomentRunsByRankThenByCreation) {
+  LoadScene([&] {
+    Record("hub");
+    RecordRanked("late", 1);
+    RecordRanked("early", -1);
+    Record("road");
+    RecordRanked("earlier", -2);
+    RecordRanked("early2", -1);
+  });
+  const std::vector<std::string> order = {"earlier", "early", "early2", "hub", "road", "late"};
+  EXPECT_EQ(journal, std::vector<std::string>({"earlier.create", "early.create", "early2.create",
+                                               "hub.create", "road.create", "late.create"}));
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_EQ(journal, FrameOf(order, order));
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_EQ(journal, FrameOf(order));
+}
+
+// The road creates the craft while it is being created itself, after the hub, and the craft still
+// runs before the hub.
+TEST_F(FrameOrderTest, AnEarlierRankCreatedByAnotherComponentsCreationRunsFirst) {
+  class Spawner : public Component {
+   public:
+    std::function<void()> onCreate;
+    void OnCreate() override { onCreate(); }
+  };
+  LoadScene([&] {
+    Record("hub");
+    scene.CreateObject("road").AddComponent<Spawner>().onCreate = [&] { RecordRanked("craft", -1); };
+  });
+  EXPECT_THAT(journal, ElementsAre("hub.create", "craft.create"));
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_EQ(journal, FrameOf({"craft", "hub"}, {"craft", "hub"}));
+}
+
+TEST_F(FrameOrderTest, AnEarlierRankAddedMidFrameLeavesThatFramesOrderWholeAndRunsFirstFromTheNext) {
+  LoadScene([&] {
+    Record("a");
+    Hook& hook = scene.CreateObject("spawner").AddComponent<Hook>();
+    hook.onFrame = [&] {
+      if (Time::frameCount() == 2) RecordRanked("early", -1);
+    };
+    Record("b");
+  });
+  scene.Frame(0.02f);
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_THAT(journal,
+              ElementsAre("a.step", "b.step", "a.frame", "early.create", "b.frame", "a.after", "b.after"));
+  journal.clear();
+  scene.Frame(0.02f);
+  EXPECT_EQ(journal, FrameOf({"early", "a", "b"}, {"early"}));
 }
 
 struct StepCase {

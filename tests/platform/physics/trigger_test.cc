@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerRecycleTest, ::testing::ValuesIn(kRecyc
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Three overlapping boxes joined as a, b, c, so the entries run (a,b), (a,c), (b,c); the handler acts
-// as a learns that b entered.
+// as a learns that b entered. A side whose own collider has gone hears nothing more; its partners
+// still hear it.
 struct HandlerCase {
   const char* name;
   std::function<void(BoxCollider& a, BoxCollider& b, BoxCollider& c)> act;
@@ -149,7 +150,7 @@ struct HandlerCase {
 
 class PhysicsTriggerHandlerTest : public PhysicsTest, public ::testing::WithParamInterface<HandlerCase> {};
 
-TEST_P(PhysicsTriggerHandlerTest, EntriesOfACollidersSwitchedOffInAHandlerAreSkipped) {
+TEST_P(PhysicsTriggerHandlerTest, ASideThatLeftInAHandlerHearsNoMoreWhileItsPartnersDo) {
   BoxCollider& a = Box("a", {0, 0, 0});
   BoxCollider& b = Box("b", {0, 0, 0.2f});
   BoxCollider& c = Box("c", {0, 0, 0.4f});
@@ -165,23 +166,46 @@ TEST_P(PhysicsTriggerHandlerTest, EntriesOfACollidersSwitchedOffInAHandlerAreSki
 }
 
 const HandlerCase kHandlerCases[] = {
-    {"LaterEntryOfADeactivatedObject",
+    {"LaterEntriesOfADeactivatedObject",
      [](BoxCollider&, BoxCollider&, BoxCollider& c) { c.gameObject().SetActive(false); },
-     {"a>b", "b>a"}},
-    {"LaterEntryOfADestroyedObject",
+     {"a>b", "b>a", "a>c", "b>c"}},
+    {"LaterEntriesOfADestroyedObject",
      [](BoxCollider&, BoxCollider&, BoxCollider& c) { Destroy(c.gameObject()); },
-     {"a>b", "b>a"}},
+     {"a>b", "b>a", "a>c", "b>c"}},
     {"OtherHalfOfTheEntryWhenTheEnteringColliderIsDisabled",
      [](BoxCollider&, BoxCollider& b, BoxCollider&) { b.SetEnabled(false); },
-     {"a>b", "a>c", "c>a"}},
+     {"a>b", "a>c", "c>a", "c>b"}},
     // The other side of the same entry still hears it, as both of two touching cars must.
     {"LaterEntriesOfTheHandlersOwnObject",
      [](BoxCollider& a, BoxCollider&, BoxCollider&) { a.gameObject().SetActive(false); },
-     {"a>b", "b>a", "b>c", "c>b"}},
+     {"a>b", "b>a", "c>a", "b>c", "c>b"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerHandlerTest, ::testing::ValuesIn(kHandlerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Cars that touch each leave the road. However many start on one spot, every one of them leaves,
+// and each hears of a car that is already gone.
+class PhysicsTriggerStackTest : public PhysicsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PhysicsTriggerStackTest, EveryBoxOfAStackThatSwitchesItselfOffOnContactLeaves) {
+  const int count = GetParam();
+  std::vector<GameObject*> stacked;
+  for (int i = 0; i < count; ++i) {
+    GameObject& car = Box(std::string(1, static_cast<char>('a' + i)), {0, 0, 0.1f * i}).gameObject();
+    car.GetComponent<TriggerJournal>()->onEnter = [&car](BoxCollider&) { car.SetActive(false); };
+    stacked.push_back(&car);
+  }
+  // Each one first hears the earliest-joined box, which is the first to leave, and then goes.
+  Journal expected = {"a>b"};
+  for (int i = 1; i < count; ++i) expected.push_back(std::string(1, static_cast<char>('a' + i)) + ">a");
+  EXPECT_EQ(Step(), expected);
+  for (const GameObject* car : stacked) EXPECT_FALSE(car->activeSelf()) << car->name() << " stayed";
+  EXPECT_EQ(world.colliderCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PhysicsTriggerStackTest, ::testing::Values(2, 3, 4),
+                         [](const auto& info) { return std::to_string(info.param) + "Boxes"; });
 
 TEST_F(PhysicsTriggerTest, AnObjectReparentedInAHandlerEntersWhereItsNewParentTakesIt) {
   BoxCollider& craft = Box("craft", {0, 0, 0});
