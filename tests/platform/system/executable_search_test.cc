@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 class ExecutableSearchTest : public ::testing::Test {
  protected:
   ExecutableSearchTest() {
-    root = fs::path(::testing::TempDir()) / "executable-search";
+    // Tests run side by side, each in a folder of its own.
+    root =
+        fs::path(::testing::TempDir()) /
+        ("executable-search-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root);
     for (const char* folder : {"empty", "plain", "tools", "dir"}) fs::create_directories(root / folder);
     Write(root / "plain" / "xdg-open", 0644);  // there, but not executable
