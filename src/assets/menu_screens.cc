@@ -91,7 +91,7 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
 }
 
 void BuildMissionPanel(ModEkran& mode, Transform& screen) {
-  GameObject& panelRoot = MakePanel("gorevCanvas", screen, FillParent());
+  GameObject& panelRoot = Screen("gorevCanvas", screen, false);
   mode.gorevCanvas = &panelRoot;
   Transform& panel = Overlay(panelRoot, {1100, 720});
   mode.gorevLevelText =

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/system/recording_url_opener.h"
+#include "platform/ui/ui_system.h"
 #include "services/settings_keys.h"
 
 namespace testing_support {
@@ -33,6 +34,26 @@ void HeadlessTest::Step(int frames, float frameTime) {
 
 void HeadlessTest::StepSeconds(float seconds, float frameTime) {
   Step(static_cast<int>(std::ceil(seconds / frameTime - 1e-4f)), frameTime);
+}
+
+engine::RecordingAudioBackend& HeadlessTest::sound() {
+  return dynamic_cast<engine::RecordingAudioBackend&>(runtime_->audio().backend());
+}
+
+void HeadlessTest::Tap(std::string_view path) {
+  engine::GameObject* object = scene().FindPath(path);
+  ASSERT_NE(object, nullptr) << path;
+  const auto center = engine::UiSystem::CenterOf(*object);
+  ASSERT_TRUE(center.has_value()) << path;
+  runtime_->ui().PointerDown(-7, *center);
+  runtime_->ui().PointerUp(-7, *center);
+}
+
+std::vector<std::string> HeadlessTest::TakeCues() {
+  std::vector<std::string> cues;
+  for (const auto& event : sound().TakeEvents())
+    if (event.kind == engine::RecordingAudioBackend::Event::Kind::OneShot) cues.push_back(event.clip);
+  return cues;
 }
 
 }  // namespace testing_support

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/audio/recording_audio_backend.h"
 #include "platform/runtime/runtime.h"
 
 namespace testing_support {
@@ -21,9 +25,14 @@ class HeadlessTest : public ::testing::Test {
   engine::Runtime& runtime() { return *runtime_; }
   engine::Scene& scene() { return runtime_->scene(); }
   engine::SettingsStore& settings() { return runtime_->settings(); }
+  engine::RecordingAudioBackend& sound();
   void Step(int frames = 1, float frameTime = kFrameTime);
   // Steps whole frames until the given game time has passed.
   void StepSeconds(float seconds, float frameTime = kFrameTime);
+  // Presses and releases a widget of the scene by its path, as a finger's tap between frames.
+  void Tap(std::string_view path);
+  // Cue names played on any source since the last call.
+  std::vector<std::string> TakeCues();
 
  private:
   std::unique_ptr<engine::Runtime> runtime_;

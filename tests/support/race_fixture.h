@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/audio/recording_audio_backend.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "run/tile_manager.h"
@@ -24,15 +23,10 @@ class RaceTest : public HeadlessTest {
   game::GameCanvas& run() { return *game::GameCanvas::Instance; }
   game::PlaneController& craft() { return *game::PlaneController::Instance; }
   game::TileManager& road() { return *game::TileManager::Instance; }
-  engine::RecordingAudioBackend& sound();
 
   // As a finger would: the throttle slider and the joystick of the control overlay.
   void SetThrottle(float value);
   void SetJoystick(glm::vec2 direction);
-  // Presses a button of the scene by its path, as a tap.
-  void Tap(std::string_view path);
-  // Cue names played on any source since the last call.
-  std::vector<std::string> TakeCues();
 };
 
 }  // namespace testing_support
