@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "e2e/automation_session.h"
+#include "platform/settings/settings_store.h"
 
 namespace {
 
@@ -156,6 +158,13 @@ TEST(MenuFlowTest, APlayerGoesThroughEveryScreenStartsEachModeAndQuits) {
   const auto run = testing_support::RunAutomation("menu-flow", script.Requests(), {"--seed", "5"});
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   script.CheckAnswers(run.answers);
+
+  // The quit dialog's yes ended the program with its progress on disk.
+  const auto saved =
+      engine::SettingsStore::OpenDirectory(std::filesystem::path(::testing::TempDir()) / "jetlane-menu-flow");
+  EXPECT_EQ(saved->GetInt("rate", -1), 3);
+  EXPECT_EQ(saved->GetInt("mod", -1), 0);
+  EXPECT_FLOAT_EQ(saved->GetFloat("volume", -1), 1);
 }
 
 }  // namespace
