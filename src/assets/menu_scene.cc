@@ -1,13 +1,17 @@
 #include "assets/menu_scene.h"
 
+#include <array>
+
 #include "assets/advert_object.h"
 #include "assets/aircraft.h"
+#include "assets/garage_screen.h"
 #include "assets/menu_screens.h"
 #include "assets/meshes.h"
 #include "assets/road_content.h"
 #include "assets/sound_object.h"
 #include "assets/visuals.h"
 #include "menu/menu_controller.h"
+#include "menu/propeller_on_display.h"
 #include "menu/rotate_platform.h"
 #include "menu/tile_main_menu.h"
 #include "platform/core/scene.h"
@@ -38,9 +42,14 @@ TileMainMenu& BuildBackdropRoad() {
   return road;
 }
 
+struct Turntable {
+  std::array<GameObject*, kAircraftCount> cars;
+  std::array<GameObject*, kAircraftCount> propellers;
+};
+
 // The turntable stands with its own z axis up, so its idle turn about z spins it in place; the
-// aircraft on it stand upright again. Only the chosen one shows.
-GameObject* BuildTurntable() {
+// aircraft on it stand upright again. The garage shows one of them at a time.
+Turntable BuildTurntable(TileMainMenu& road) {
   engine::Scene& scene = engine::Scene::Get();
   GameObject& turntable = scene.CreateObject("Turntable");
   turntable.transform().SetLocalEulerAngles({-90, 0, 150});
@@ -53,16 +62,21 @@ GameObject* BuildTurntable() {
   auto& platform = turntable.AddComponent<RotatePlatform>();
   platform.rotationSpeed = 40;
 
-  const int shown = ClampAircraft(Read(kYarisanCar));
-  GameObject* propeller = nullptr;
+  Turntable built{};
   for (int aircraft = 0; aircraft < kAircraftCount; ++aircraft) {
     const ShowcaseAircraft model = BuildShowcaseAircraft(aircraft, turntable.transform());
     model.root->transform().SetLocalEulerAngles({90, 0, 0});
     model.root->transform().SetLocalScale(glm::vec3(kShowcaseScale));
-    model.root->SetActive(aircraft == shown);
-    if (aircraft == shown) propeller = model.propeller;
+    model.root->SetActive(aircraft == 0);
+    built.cars[aircraft] = model.root;
+    built.propellers[aircraft] = model.propeller;
   }
-  return propeller;
+  auto& propeller = turntable.AddComponent<PropellerOnDisplay>();
+  propeller.road = &road;
+  propeller.cars = built.cars;
+  propeller.propellers = built.propellers;
+  road.propeller = built.propellers[0];
+  return built;
 }
 
 engine::Camera& BuildCamera() {
@@ -80,12 +94,11 @@ void BuildMenuScene() {
   BuildAdvertObject();
   BuildSoundObject();
   BuildCamera();
-  TileMainMenu& road = BuildBackdropRoad();
-  road.propeller = BuildTurntable();
+  const Turntable turntable = BuildTurntable(BuildBackdropRoad());
 
   GameObject& canvas = engine::Scene::Get().CreateObject("MenuCanvas");
   canvas.AddComponent<engine::Canvas>();
-  BuildMenuScreens(canvas.AddComponent<MenuController>());
+  BuildGarage(BuildMenuScreens(canvas.AddComponent<MenuController>()), turntable.cars);
 }
 
 }  // namespace game::assets

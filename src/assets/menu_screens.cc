@@ -74,8 +74,7 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
                     "otherGamesText");
 }
 
-// The garage's frame: its back button and, until the garage's own controls take its place, a play
-// button that goes straight on to the mode screen.
+// The garage's frame: its back button and title; the garage fills in the rest.
 Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
   GameObject& screen = Screen("arabaEkran", canvas, false);
   menu.arabaEkran = &screen;

@@ -1,0 +1,20 @@
+// The garage screen's controls: the arrows, lock and buy button over the aircraft on display, the
+// money with its free-money advert, Play, the upgrade panel, and the legacy panel the game carries
+// switched off.
+#pragma once
+
+#include <array>
+
+#include "services/settings_keys.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game::assets {
+
+// Fills the garage screen; `cars` are the models on the turntable, in aircraft order.
+void BuildGarage(engine::Transform& garageScreen, const std::array<engine::GameObject*, kAircraftCount>& cars);
+
+}  // namespace game::assets

@@ -1,0 +1,73 @@
+// The older upgrade panel: engine and manoeuvre levels on a scale of 100, five points a purchase,
+// priced per aircraft, with no free offer. It shares the levels' keys with the current panel; the
+// game carries it switched off, and its figures show only after one of its own purchases.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/shared_instance.h"
+#include "services/settings_keys.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class EskiAbility : public engine::Component, public engine::SharedInstance<EskiAbility> {
+ public:
+  static constexpr float kTopLevel = 100;
+  static constexpr float kStep = 5;
+
+  engine::Slider* engineSlider = nullptr;
+  engine::Slider* brakeSlider = nullptr;
+  engine::Slider* manevraSlider = nullptr;
+  engine::Label* engineRateText = nullptr;
+  engine::Label* brakeRateText = nullptr;
+  engine::Label* manevraRateText = nullptr;
+  engine::Label* buyEngineText = nullptr;
+  engine::Label* buyBrakeText = nullptr;
+  engine::Label* buyManevraText = nullptr;
+  engine::Animator* engineAnim = nullptr;
+  engine::Animator* brakeAnim = nullptr;
+  engine::Animator* manevraAnim = nullptr;
+
+  void OnCreate() override { KeepFirstInstance(); }
+
+  void Car0Ability() { ShowAircraft(0); }
+  void Car1Ability() { ShowAircraft(1); }
+  void Car2Ability() { ShowAircraft(2); }
+  void Car3Ability() { ShowAircraft(3); }
+  void Car4Ability() { ShowAircraft(4); }
+
+  void BuyEngine();
+  // The brake button buys what the manoeuvre button buys.
+  void BuyBrake() { BuyManevra(); }
+  void BuyManevra();
+
+  bool pressLocked() const { return isGecikme; }
+
+ private:
+  // One row of the panel: its level's two readers, its price bases and its widgets.
+  struct Attribute {
+    Setting<float> (*display)(int aircraft);
+    Setting<float> (*limitCheck)(int aircraft);
+    PerAircraft<float> priceBase;
+    bool logsForFirstAircraft;
+    engine::Slider* EskiAbility::*slider;
+    engine::Label* EskiAbility::*rateText;
+    engine::Label* EskiAbility::*buyText;
+    engine::Animator* EskiAbility::*anim;
+  };
+  static const Attribute kEngineAttribute, kManevraAttribute;
+
+  void ShowAircraft(int aircraft);
+  void ShowLevel(const Attribute& attribute, int aircraft);
+  void Buy(const Attribute& attribute);
+  engine::Sequence Geciktirici();
+
+  bool isGecikme = false;
+};
+
+}  // namespace game
