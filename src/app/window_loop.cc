@@ -106,7 +106,8 @@ void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
   const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
   devices.keys = {keys, static_cast<size_t>(keyCount)};
   gamepads_.Read(devices);
-  overlay_.Apply(controls_.Update(devices, deltaTime), runtime);
+  const ControlMode mode = overlay_.UpdateMode(runtime);
+  overlay_.Apply(controls_.Update(devices, deltaTime, mode), runtime);
   help_.Update(runtime, deltaTime, playerActed);
 
   runtime.Frame(deltaTime);
@@ -137,6 +138,8 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
         break;
     }
     events.playerActed |= IsPlayerAction(event);
+    // The focus ring is for keys and pads; a player who takes the mouse or a finger sees none.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) runtime.ui().focus().Hide();
     ScaleMouseToDrawable(event);
     runtime.input().HandleSdlEvent(event);
   }
