@@ -26,7 +26,7 @@ ControlMode ControlOverlayDriver::UpdateMode(engine::Runtime& runtime) {
   if (mode == ControlMode::Steer)
     focus.Hide();
   else if (joystick && joystick->isActiveAndEnabled())
-    focus.Show();  // covered, by an overlay with buttons of its own
+    focus.Show();  // an overlay came over the race
   return mode;
 }
 
