@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 
 namespace engine {
 
@@ -56,13 +57,16 @@ bool UiSystem::CanPress(const Control& control) {
   return false;  // inactive, or on no shown canvas
 }
 
-const std::vector<UiSystem::PressableButton>& UiSystem::PressableButtons() {
+const std::vector<UiSystem::Focusable>& UiSystem::FocusableControls() {
   CollectWidgets();
-  pressable_.clear();
-  for (const Placed& placed : placed_)
-    if (auto* button = dynamic_cast<Button*>(placed.widget); button && Reachable(placed))
-      pressable_.push_back({button, placed.rect, placed.canvas});
-  return pressable_;
+  focusable_.clear();
+  for (const Placed& placed : placed_) {
+    // The joystick is left out: keys and pads steer it themselves.
+    const bool kind = dynamic_cast<Button*>(placed.widget) || dynamic_cast<Slider*>(placed.widget);
+    if (kind && Reachable(placed))
+      focusable_.push_back({static_cast<Control*>(placed.widget), placed.rect, placed.canvas});
+  }
+  return focusable_;
 }
 
 std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {

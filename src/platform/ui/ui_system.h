@@ -8,8 +8,8 @@
 // its moves and release until it lifts. Several pointers work at once, each captured on its own, as
 // the joystick, the throttle and the nitro are held together.
 //
-// It also owns the keyboard and gamepad focus, which moves among the buttons a finger could press
-// now and presses them through this same routing.
+// It also owns the keyboard and gamepad focus, which moves among the buttons and sliders a finger
+// could work now and presses buttons through this same routing.
 #pragma once
 
 #include <cstdint>
@@ -50,14 +50,15 @@ class UiSystem : public Service<UiSystem> {
   // the control the topmost there, so nothing covers it (a modal backdrop that blocks covers all).
   bool CanPress(const Control& control);
 
-  struct PressableButton {
-    Control* button;
+  struct Focusable {
+    Control* control;
     Rect rect;
-    // Its canvas, so the focus can tell the topmost layer of buttons.
+    // Its canvas, so the focus can tell the topmost layer of controls.
     const Canvas* canvas;
   };
-  // The buttons for which CanPress holds, in draw order. Valid until the next call.
-  const std::vector<PressableButton>& PressableButtons();
+  // The buttons and sliders for which CanPress holds, in draw order: what keys and pads can reach.
+  // Valid until the next call.
+  const std::vector<Focusable>& FocusableControls();
 
   FocusNavigator& focus() { return focus_; }
   // Where a finger presses to reach an object's widget: its rectangle's centre, or nothing when the
@@ -109,7 +110,7 @@ class UiSystem : public Service<UiSystem> {
   // Reused on every pass, so routing and drawing do not allocate once warm.
   std::vector<Placed> placed_;
   std::vector<UiDrawItem> drawList_;
-  std::vector<PressableButton> pressable_;
+  std::vector<Focusable> focusable_;
   FocusNavigator focus_{*this};
 };
 

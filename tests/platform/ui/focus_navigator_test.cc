@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -184,6 +185,34 @@ TEST_F(FocusNavigatorTest, TheFocusedItemIsMarkedInTheDrawList) {
   for (const UiDrawItem& item : ui.DrawList())
     marked.push_back(item.image->gameObject().name() + (item.focused ? "*" : ""));
   EXPECT_THAT(marked, ElementsAre("B*", "Logo"));
+}
+
+TEST_F(FocusNavigatorTest, ASliderTakesStepsAlongItsAxisAndLetsFocusGoAcrossIt) {
+  auto& volume = AddWidget<Slider>("Volume", {150, 900, 600, 60});
+  volume.SetValue(0.5f);
+  std::vector<float> changes;
+  volume.onValueChanged = [&](float value) { changes.push_back(value); };
+  AddWidget<Slider>("Gauge", {900, 900, 300, 60}).SetInteractable(false);  // shows, cannot be dragged
+  auto& level = AddWidget<Slider>("Level", {1300, 650, 60, 200});
+  level.direction = FillDirection::BottomToTop;
+
+  focus.Show();
+  Moves({Down, Down, Down});
+  EXPECT_EQ(Focused(), "Volume");
+  Moves({Right, Left, Left});
+  focus.Confirm();  // a slider takes no press
+  EXPECT_THAT(changes, ElementsAre(0.6f, 0.5f, 0.4f));
+  EXPECT_THAT(journal, IsEmpty());
+  focus.Move(Up);
+  EXPECT_EQ(Focused(), "E");
+
+  // Across a vertical slider means sideways; along it, up is towards its maximum.
+  focus.Move(Right);
+  EXPECT_EQ(Focused(), "Level");
+  Moves({Up, Up, Down});
+  EXPECT_FLOAT_EQ(level.value(), 0.1f);
+  focus.Move(Left);
+  EXPECT_EQ(Focused(), "E");
 }
 
 struct LoseCase {
