@@ -16,6 +16,20 @@ W* Widget(engine::Runtime& runtime, std::string_view name) {
 
 }  // namespace
 
+ControlMode ControlOverlayDriver::UpdateMode(engine::Runtime& runtime) {
+  const auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  const ControlMode mode =
+      joystick && runtime.ui().CanPress(*joystick) ? ControlMode::Steer : ControlMode::Navigate;
+  if (mode == mode_) return mode;
+  mode_ = mode;
+  engine::FocusNavigator& focus = runtime.ui().focus();
+  if (mode == ControlMode::Steer)
+    focus.Hide();
+  else if (joystick && joystick->isActiveAndEnabled())
+    focus.Show();  // an overlay came over the race
+  return mode;
+}
+
 void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtime& runtime) {
   if (commands.joystick) Steer(runtime, *commands.joystick);
   if (commands.throttleChange != 0) MoveThrottle(runtime, commands.throttleChange);
@@ -28,20 +42,21 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
   if (commands.cameraTap) Tap(runtime, "ChangeCamera");
   if (commands.pauseTap) Tap(runtime, "PauseMenu");
   if (commands.backKey) runtime.input().SetKey(engine::Key::Escape, *commands.backKey);
+  engine::FocusNavigator& focus = runtime.ui().focus();
+  if (commands.focusMove) focus.Move(*commands.focusMove);
+  if (commands.confirmDown) focus.Press();
+  if (commands.confirmUp) focus.Release();
 }
 
 bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name,
                                  engine::UiSystem::PointerId pointer, glm::vec2& at) {
-  const engine::GameObject* object = runtime.scene().Find(name);
-  if (!object) return false;
-  const std::optional<glm::vec2> centre = engine::UiSystem::CenterOf(*object);
-  if (!centre) return false;
+  const auto* button = Widget<engine::Control>(runtime, name);
   // Whatever covers the button would take the press, as it would take a finger's; a key only ever
   // means this button, so it does nothing then.
-  const engine::Widget* top = runtime.ui().HitTest(*centre);
-  if (!top || &top->gameObject() != object) return false;
-  if (!runtime.ui().PointerDown(pointer, *centre)) return false;  // not interactable, or held already
-  at = *centre;
+  if (!button || !runtime.ui().CanPress(*button)) return false;
+  const glm::vec2 centre = button->screenRect().center();
+  if (!runtime.ui().PointerDown(pointer, centre)) return false;  // held already
+  at = centre;
   return true;
 }
 

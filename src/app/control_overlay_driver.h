@@ -1,8 +1,13 @@
-// Carries desktop commands to the race scene's on-screen controls. Widgets are found by name in the
-// running scene at the moment they are needed, so nothing goes stale across scene loads, and where
-// one is missing or hidden (the menu, the pause overlay) its command does nothing. The buttons are
-// pressed through the UI's pointer routing, as a finger presses them: they show pressed, and a nitro
-// held when its button vanishes is still released exactly once.
+// Carries desktop commands to the race scene's on-screen controls and to the UI's focus. Widgets are
+// found by name in the running scene at the moment they are needed, so nothing goes stale across
+// scene loads, and where one is missing or covered (the menu, the pause overlay) its command does
+// nothing. The buttons are pressed through the UI's pointer routing, as a finger presses them: they
+// show pressed, and a nitro held when its button vanishes is still released exactly once.
+//
+// It also decides what the direction keys are for: steering while a finger could work the race's
+// joystick, the focus otherwise. When something comes over the joystick (the pause overlay), focus
+// comes on at once, so a single Enter resumes; back to steering, focus goes off. Where the joystick
+// is gone altogether (the menu, the end of a run), focus waits for the player's first key.
 #pragma once
 
 #include <glm/vec2.hpp>
@@ -20,6 +25,8 @@ class ControlOverlayDriver {
   static constexpr engine::UiSystem::PointerId kNitroPointer = -16;
   static constexpr engine::UiSystem::PointerId kTapPointer = -17;
 
+  // The mode for this frame's keys, turning focus on or off where the mode changes.
+  ControlMode UpdateMode(engine::Runtime& runtime);
   void Apply(const ControlCommands& commands, engine::Runtime& runtime);
 
  private:
@@ -32,6 +39,7 @@ class ControlOverlayDriver {
 
   // Where the nitro pointer went down, while it is down.
   std::optional<glm::vec2> nitroAt_;
+  ControlMode mode_ = ControlMode::Steer;
 };
 
 }  // namespace app

@@ -1,14 +1,21 @@
-// A desktop player's keyboard and gamepad, mapped onto what a finger does to the race scene's
-// on-screen controls. Pure: the held keys and the pad's sticks and triggers go in each frame, and
-// commands for the joystick, throttle, nitro, camera and pause widgets come out.
+// A desktop player's keyboard and gamepad, mapped onto what a finger does: to the race scene's
+// on-screen controls while its joystick can be worked, and otherwise to the focus that moves among
+// the buttons (the menus, the pause overlay, the results screen). Pure: the held keys and the pad's
+// sticks, triggers and buttons go in each frame with the mode, and commands come out.
 //
-//   keyboard                 gamepad            does
-//   arrows or W A S D        left stick         steer (joystick direction)
-//   Shift / Ctrl             RT / LT            throttle up / down, smoothly while held
-//   Space                    A                  nitro while held
-//   C                        Y                  switch camera
-//   P                        -                  pause
-//   Escape (Input's own)     Start or Back      the back key
+//   keyboard                 gamepad              steering                 navigating
+//   arrows or W A S D        left stick, d-pad    steer (joystick)         move the focus
+//   Enter, keypad Enter      -                    -                        press the focused button
+//   -                        A                    nitro while held         press the focused button
+//   Space                    -                    nitro while held         nitro while held
+//   Shift / Ctrl             RT / LT              throttle up / down, smoothly while held
+//   C                        Y                    switch camera
+//   P                        -                    pause
+//   Escape (Input's own)     Start or Back        the back key
+//
+// A key keeps the job it had when it went down, so A held for the nitro as the pause overlay opens
+// still lets the nitro go, and an arrow held into a menu moves nothing until it is pressed again.
+// A direction held while navigating moves once, then again after a pause, then steadily.
 #pragma once
 
 #include <SDL_scancode.h>
@@ -19,7 +26,12 @@
 #include <optional>
 #include <span>
 
+#include "platform/ui/focus_navigator.h"
+
 namespace app {
+
+// Steering while a finger could work the race's joystick; navigating the buttons otherwise.
+enum class ControlMode { Steer, Navigate };
 
 struct DeviceState {
   // SDL's keyboard state, indexed by scancode: non-zero where a key is held.
@@ -29,9 +41,13 @@ struct DeviceState {
   // Right and left triggers, 0 released to 1 fully pulled.
   float accelerate = 0;
   float brake = 0;
-  bool padNitro = false;
+  bool padA = false;
   bool padCamera = false;
   bool padBack = false;
+  bool dpadUp = false;
+  bool dpadDown = false;
+  bool dpadLeft = false;
+  bool dpadRight = false;
 };
 
 struct ControlCommands {
@@ -46,6 +62,11 @@ struct ControlCommands {
   bool pauseTap = false;
   // The back key went down (true) or up (false) this frame.
   std::optional<bool> backKey{};
+  // One step of the focus.
+  std::optional<engine::FocusNavigator::Direction> focusMove{};
+  // The key that presses the focused button went down or up.
+  bool confirmDown = false;
+  bool confirmUp = false;
 };
 
 class DesktopControls {
@@ -54,16 +75,30 @@ class DesktopControls {
   static constexpr float kThrottleRate = 0.8f;
   // Stick deflections shorter than this read as rest; past it the stick is rescaled to reach 1.
   static constexpr float kStickDeadZone = 0.2f;
+  // How far the stick must lean along one axis to move the focus.
+  static constexpr float kStickStep = 0.5f;
+  // A held direction moves the focus again after this long, then at this interval.
+  static constexpr float kRepeatDelay = 0.4f;
+  static constexpr float kRepeatInterval = 0.12f;
 
-  ControlCommands Update(const DeviceState& devices, float deltaTime);
+  ControlCommands Update(const DeviceState& devices, float deltaTime, ControlMode mode);
 
  private:
-  enum Held { kSteering, kNitro, kCamera, kPause, kBack, kHeldCount };
+  using Direction = engine::FocusNavigator::Direction;
+  enum Held { kSteering, kNitro, kCamera, kPause, kBack, kEnter, kPadA, kConfirm, kHeldCount };
 
   // Records whether the condition holds now and says whether that changed since the last frame.
   bool Changed(Held which, bool now);
+  void Navigate(const DeviceState& devices, float deltaTime, ControlMode mode, ControlCommands& commands);
 
   std::bitset<kHeldCount> held_;
+  // What Enter and A went down as: true for pressing the focused button.
+  bool enterConfirms_ = false;
+  bool padAConfirms_ = false;
+  // The focus direction held, and whether it went down while navigating, so it may repeat.
+  std::optional<Direction> direction_;
+  bool repeating_ = false;
+  float repeatIn_ = 0;
 };
 
 }  // namespace app

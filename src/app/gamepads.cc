@@ -50,9 +50,13 @@ void Gamepads::Read(DeviceState& devices) const {
   devices.stick = {Axis(pad, SDL_CONTROLLER_AXIS_LEFTX), Axis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
   devices.accelerate = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
   devices.brake = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-  devices.padNitro = Button(pad, SDL_CONTROLLER_BUTTON_A);
+  devices.padA = Button(pad, SDL_CONTROLLER_BUTTON_A);
   devices.padCamera = Button(pad, SDL_CONTROLLER_BUTTON_Y);
   devices.padBack = Button(pad, SDL_CONTROLLER_BUTTON_START) || Button(pad, SDL_CONTROLLER_BUTTON_BACK);
+  devices.dpadUp = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  devices.dpadDown = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  devices.dpadLeft = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  devices.dpadRight = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
 }
 
 }  // namespace app

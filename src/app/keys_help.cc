@@ -28,13 +28,13 @@ struct Column {
   Align alignment;
 };
 
-constexpr const char* kActions = "Steer\nThrottle\nNitro\nCamera\nPause";
-constexpr const char* kKeyboard = "Arrows or W A S D\nShift / Ctrl\nSpace (hold)\nC\nP or Esc";
-constexpr const char* kGamepad = "Left stick\nRT / LT\nA (hold)\nY\nStart";
+constexpr const char* kActions = "Steer\nThrottle\nNitro\nCamera\nPause\nMenus";
+constexpr const char* kKeyboard = "Arrows or W A S D\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nArrows, Enter";
+constexpr const char* kGamepad = "Left stick\nRT / LT\nA (hold)\nY\nStart\nD-pad, A";
 
 void BuildPanel(engine::Transform& root) {
   engine::Image& panel =
-      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 40}, {960, 420}}, kPanelColor, "rounded");
+      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 40}, {960, 464}}, kPanelColor, "rounded");
   engine::Transform& inside = panel.transform();
   ui::MakeLabel("Title", inside, {{0.5f, 0}, {0, 22}, {900, 56}, {0.5f, 0}}, "HOW TO FLY", 44,
                 ui::colors::kAccent);
@@ -46,7 +46,7 @@ void BuildPanel(engine::Transform& root) {
                   {{0, 0}, {column.x, 88}, {column.width, 40}, {0, 0}}, column.heading, 24,
                   ui::colors::kAccent, column.alignment);
     engine::Label& label =
-        ui::MakeLabel(column.name, inside, {{0, 0}, {column.x, 134}, {column.width, 230}, {0, 0}},
+        ui::MakeLabel(column.name, inside, {{0, 0}, {column.x, 134}, {column.width, 274}, {0, 0}},
                       column.text, 32, column.color, column.alignment);
     label.verticalAlignment = engine::Label::VerticalAlignment::Top;
   }

@@ -104,9 +104,16 @@ void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
   DeviceState devices;
   int keyCount = 0;
   const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
-  devices.keys = {keys, static_cast<size_t>(keyCount)};
+  // A key tapped and let go between two frames still counts as held for one, so a quick tap on a
+  // slow frame moves the focus all the same.
+  keys_.assign(keys, keys + keyCount);
+  for (const SDL_Scancode tapped : tappedKeys_)
+    if (tapped < keyCount) keys_[tapped] = 1;
+  tappedKeys_.clear();
+  devices.keys = keys_;
   gamepads_.Read(devices);
-  overlay_.Apply(controls_.Update(devices, deltaTime), runtime);
+  const ControlMode mode = overlay_.UpdateMode(runtime);
+  overlay_.Apply(controls_.Update(devices, deltaTime, mode), runtime);
   help_.Update(runtime, deltaTime, playerActed);
 
   runtime.Frame(deltaTime);
@@ -129,6 +136,9 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
       case SDL_APP_DIDENTERFOREGROUND:
         inBackground_ = false;
         break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) tappedKeys_.push_back(event.key.keysym.scancode);
+        break;
       case SDL_CONTROLLERDEVICEADDED:
       case SDL_CONTROLLERDEVICEREMOVED:
         gamepads_.HandleEvent(event);
@@ -137,6 +147,8 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
         break;
     }
     events.playerActed |= IsPlayerAction(event);
+    // The focus ring is for keys and pads; a player who takes the mouse or a finger sees none.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) runtime.ui().focus().Hide();
     ScaleMouseToDrawable(event);
     runtime.input().HandleSdlEvent(event);
   }

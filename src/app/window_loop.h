@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <vector>
 
 #include "app/app_options.h"
 #include "app/control_overlay_driver.h"
@@ -59,6 +60,9 @@ class WindowLoop {
   DesktopControls controls_;
   ControlOverlayDriver overlay_;
   KeysHelp help_;
+  // This frame's held keys by scancode, with the keys pressed since the last frame added.
+  std::vector<uint8_t> keys_;
+  std::vector<SDL_Scancode> tappedKeys_;
   glm::ivec2 drawable_{0, 0};
   glm::vec2 mouseScale_{1, 1};
   uint64_t lastFrame_ = 0;

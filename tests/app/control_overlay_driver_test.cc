@@ -9,6 +9,7 @@
 #include "assets/ui_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
 #include "support/headless_fixture.h"
@@ -106,6 +107,57 @@ TEST_F(ControlOverlayDriverTest, MissingWidgetsMakeCommandsDoNothing) {
   EXPECT_THAT(journal, IsEmpty());
   EXPECT_EQ(joystick->direction(), glm::vec2(0, 0));
   EXPECT_FLOAT_EQ(throttle->value(), 2);
+}
+
+// A pause overlay as the race has one: above the controls, its backdrop blocking every finger.
+engine::GameObject& AddPauseOverlay(std::vector<std::string>& journal) {
+  engine::Canvas& canvas = ui::MakeCanvas("pauseMenu", 20);
+  engine::Transform& root = canvas.transform();
+  ui::MakeImage("Shade", root, ui::FillParent(), ui::colors::kShade).raycastBlocker = true;
+  for (const auto& [name, y] : {std::pair{"Resume", -80.0f}, {"Restart", 70.0f}})
+    ui::MakeButton(name, root, {{0.5f, 0.5f}, {0, y}, {520, 120}}, name,
+                   [&journal, name] { journal.push_back(std::string(name) + ".click"); });
+  return canvas.gameObject();
+}
+
+TEST_F(ControlOverlayDriverTest, KeysSteerWhileTheJoystickCanBeWorkedAndAnOverlayOverItTakesFocusAtOnce) {
+  engine::FocusNavigator& focus = runtime().ui().focus();
+  EXPECT_EQ(driver.UpdateMode(runtime()), ControlMode::Steer);
+  EXPECT_FALSE(focus.shown());
+
+  engine::GameObject& pause = AddPauseOverlay(journal);
+  EXPECT_EQ(driver.UpdateMode(runtime()), ControlMode::Navigate);
+  ASSERT_TRUE(focus.shown());
+  EXPECT_EQ(focus.focused()->gameObject().name(), "Resume");
+  Apply({.confirmDown = true});
+  EXPECT_TRUE(focus.focused()->pressed());
+  Apply({.confirmUp = true});
+  EXPECT_THAT(journal, ElementsAre("Resume.click"));
+
+  journal.clear();
+  Apply({.focusMove = engine::FocusNavigator::Direction::Down});
+  Apply({.confirmDown = true});
+  Apply({.confirmUp = true});
+  EXPECT_THAT(journal, ElementsAre("Restart.click"));
+
+  pause.SetActive(false);
+  EXPECT_EQ(driver.UpdateMode(runtime()), ControlMode::Steer);
+  EXPECT_FALSE(focus.shown());
+}
+
+TEST_F(ControlOverlayDriverTest, WithTheJoystickGoneKeysNavigateButFocusWaitsForTheFirstKey) {
+  joystick->gameObject().SetActive(false);
+  EXPECT_EQ(driver.UpdateMode(runtime()), ControlMode::Navigate);
+  EXPECT_FALSE(runtime().ui().focus().shown());
+  Apply({.confirmDown = true});
+  Apply({.confirmUp = true});
+  EXPECT_THAT(journal, IsEmpty());
+  EXPECT_TRUE(runtime().ui().focus().shown());
+
+  // A joystick no finger could work steers nothing either.
+  joystick->gameObject().SetActive(true);
+  joystick->SetInteractable(false);
+  EXPECT_EQ(driver.UpdateMode(runtime()), ControlMode::Navigate);
 }
 
 TEST_F(ControlOverlayDriverTest, PadBackHoldsTheBackKeyForTheNextFrame) {

@@ -65,11 +65,12 @@ void Renderer::Collect(const Scene& scene) {
   world_.Clear();
   animators_.clear();
   for (const Component* component : scene.components()) {
-    if (!component->isActiveAndEnabled()) continue;  // most pooled objects wait inactive
-    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
-      if (renderer->mesh) world_.Add(*renderer);
-    } else if (const auto* animator = dynamic_cast<const Animator*>(component)) {
+    // Hidden animators too: the tweens keep count of what they fire while out of sight.
+    if (const auto* animator = dynamic_cast<const Animator*>(component)) {
       animators_.push_back(animator);
+    } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
+      // Most pooled objects wait inactive.
+      if (renderer->mesh && renderer->isActiveAndEnabled()) world_.Add(*renderer);
     }
   }
 }

@@ -132,13 +132,24 @@ const void* Offset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
 
+// Bright against the blue buttons, the dark panels and the road alike.
+constexpr glm::vec4 kFocusRingColor{1.0f, 0.93f, 0.45f, 1};
+// How far the ring stands out around the focused button, in reference units.
+constexpr float kFocusRingWidth = 8;
+
 // How a control on the item's object looks right now.
 glm::vec4 Tinted(const UiDrawItem& item, glm::vec4 color) {
   if (!item.control) return color;
   if (item.control->pressed()) return {glm::vec3(color) * 0.72f, color.w};
   if (dynamic_cast<const Button*>(item.control) && !item.control->interactable())
     return {glm::mix(glm::vec3(color), glm::vec3(0.5f), 0.6f), color.w * 0.6f};
+  // Lit a little as well as ringed, so focus still shows where a neighbour overlaps the ring.
+  if (item.focused) return {glm::mix(glm::vec3(color), glm::vec3(1), 0.18f), color.w};
   return color;
+}
+
+glm::vec4 Faded(glm::vec4 color, float opacity) {
+  return {glm::vec3(color), color.w * opacity};
 }
 
 }  // namespace
@@ -208,13 +219,25 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, co
   return static_cast<int>(runs_.size());
 }
 
-void UiRenderer::AddImage(const UiDrawItem& item, Rect rect) {
+void UiRenderer::AddImage(const UiDrawItem& item, const UiTweens::Look& look) {
   const Image& image = *item.image;
-  const glm::vec4 color = Tinted(item, image.color);
-  if (color.w <= 0) return;  // an invisible hit area
-  const Rect shown = rect.Portion(image.fillAmount, image.fillDirection);
-  if (shown.width <= 0 || shown.height <= 0) return;
   const int kind = image.sprite.empty() ? kPlain : SpriteKind(image.sprite);
+  const Rect rect = look.rect;
+  // The focus ring: the button's own shape a little larger and in the focus colour, drawn beneath it.
+  if (item.focused) {
+    const float grow = kFocusRingWidth * item.scale;
+    AddSprite({rect.x - grow, rect.y - grow, rect.width + 2 * grow, rect.height + 2 * grow}, 1,
+              FillDirection::LeftToRight, Faded(kFocusRingColor, look.opacity), kind);
+  }
+  const glm::vec4 color = Faded(Tinted(item, image.color), look.opacity);
+  if (color.w <= 0) return;  // an invisible hit area
+  AddSprite(rect, image.fillAmount, image.fillDirection, color, kind);
+}
+
+void UiRenderer::AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color,
+                           int kind) {
+  const Rect shown = rect.Portion(fillAmount, fillDirection);
+  if (shown.width <= 0 || shown.height <= 0) return;
   // Sprite space: the rectangle's centre at 0 and its shorter half side 1, so the filled part shows
   // the matching part of the sprite rather than the whole sprite squashed.
   const glm::vec2 centre = rect.center();
@@ -237,7 +260,8 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
       std::floor(item.rect.x) + TextLayout::Offset(width, item.rect.width, label.horizontalAlignment),
       std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment),
       width + shadow, height + shadow};
-  AddQuad(tweens.Apply(label.gameObject(), block), {0, 0}, {1, 1}, {1, 1}, label.color, kText, texture->id);
+  const UiTweens::Look look = tweens.Apply(label.gameObject(), block);
+  AddQuad(look.rect, {0, 0}, {1, 1}, {1, 1}, Faded(label.color, look.opacity), kText, texture->id);
 }
 
 void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color,

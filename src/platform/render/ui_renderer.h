@@ -1,7 +1,8 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
 // procedural sprites cropped by their fill, labels as their cached text textures with a soft shadow,
-// controls darkened while pressed and buttons greyed while disabled. Consecutive quads of one kind
-// and texture go in one draw call, and the vertex buffer is uploaded only when the UI changed.
+// controls darkened while pressed, buttons greyed while disabled and the focused button ringed. Consecutive
+// quads of one kind and texture go in one draw call, and the vertex buffer is uploaded only when the UI
+// changed.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -15,12 +16,11 @@
 
 #include "platform/render/label_textures.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/ui_tweens.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
 
 namespace engine {
-
-class UiTweens;
 
 class UiRenderer {
  public:
@@ -50,7 +50,9 @@ class UiRenderer {
     GLsizei count;
   };
 
-  void AddImage(const UiDrawItem& item, Rect rect);
+  void AddImage(const UiDrawItem& item, const UiTweens::Look& look);
+  // A plain rectangle or a sprite's shape, cropped to its fill.
+  void AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color, int kind);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);

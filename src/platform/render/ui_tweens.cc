@@ -1,50 +1,87 @@
 #include "platform/render/ui_tweens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/constants.hpp>
+#include <string>
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
+namespace {
+
+// How far through a tween started `age` seconds ago, 0 to 1; below 0 it has not begun.
+double Progress(double age, double seconds) {
+  return age < 0 ? -1 : std::min(age / seconds, 1.0);
+}
+
+}  // namespace
 
 void UiTweens::Update(const std::vector<const Animator*>& animators, double now) {
   playing_.clear();
   for (auto& [key, watched] : watched_) watched.present = false;
   for (const Animator* animator : animators) {
-    const std::vector<std::string>& fired = animator->firedTriggers();
-    // Clicks from before the animator came into sight are old news: a panel shown again does not
-    // replay the click that hid it.
-    const auto [found, firstSight] = watched_.try_emplace({animator, animator->creationIndex()});
-    Watched& watched = found->second;
-    if (firstSight) watched.firedSeen = fired.size();
+    Watched& watched = watched_[{animator, animator->creationIndex()}];
     watched.present = true;
-    if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
-    for (size_t i = watched.firedSeen; i < fired.size(); ++i)
-      if (fired[i] == "click") watched.clickedAt = now;
-    watched.firedSeen = fired.size();
-
-    const double age = now - watched.clickedAt;
-    if (age < 0 || age >= kClickSeconds) continue;
-    const float depth = static_cast<float>(std::sin(glm::pi<double>() * age / kClickSeconds));
+    Notice(watched, animator->firedTriggers(), now);
+    if (!animator->isActiveAndEnabled()) {
+      watched = {.firedSeen = watched.firedSeen, .present = true};
+      continue;
+    }
+    const Pose pose = PoseAt(watched, now);
+    if (pose.scale == 1 && pose.opacity == 1) continue;  // at rest
     const GameObject& object = animator->gameObject();
-    playing_.push_back({&object, RectTransform::ScreenRectOf(object), 1 - kClickSqueeze * depth});
+    if (!object.GetComponentInParent<Canvas>()) continue;  // a 3D model's animator: nothing to tween
+    playing_.push_back({&object, RectTransform::ScreenRectOf(object), pose});
   }
   std::erase_if(watched_, [](const auto& item) { return !item.second.present; });
 }
 
-Rect UiTweens::Apply(const GameObject& object, Rect rect) const {
-  if (playing_.empty()) return rect;
+void UiTweens::Notice(Watched& watched, const std::vector<std::string>& fired, double now) {
+  if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
+  for (size_t i = watched.firedSeen; i < fired.size(); ++i) {
+    if (fired[i] == "click") watched.clickedAt = now;
+    if (fired[i] != "open" && fired[i] != "close") continue;
+    watched.openness = fired[i] == "open" ? Openness::Opening : Openness::Closing;
+    watched.openedOrClosedAt = now;
+  }
+  watched.firedSeen = fired.size();
+}
+
+UiTweens::Pose UiTweens::PoseAt(const Watched& watched, double now) {
+  Pose pose;
+  const double click = Progress(now - watched.clickedAt, kClickSeconds);
+  if (click >= 0 && click < 1)
+    pose.scale *= 1 - kClickSqueeze * static_cast<float>(std::sin(glm::pi<double>() * click));
+
+  const double change = Progress(now - watched.openedOrClosedAt, kOpenSeconds);
+  const bool opening = watched.openness == Openness::Opening;
+  if (watched.openness == Openness::Rest || change < 0 || (opening && change >= 1)) return pose;
+  // Eased out when opening and in when closing: quick where the group is nearly out of sight.
+  const auto shown = static_cast<float>(opening ? 1 - (1 - change) * (1 - change) : 1 - change * change);
+  pose.scale *= glm::mix(kClosedScale, 1.0f, shown);
+  pose.opacity *= shown;
+  return pose;
+}
+
+UiTweens::Look UiTweens::Apply(const GameObject& object, Rect rect) const {
+  Look look{rect};
+  if (playing_.empty()) return look;
   for (const Transform* node = &object.transform(); node; node = node->parent()) {
     for (const Playing& playing : playing_) {
       if (playing.object != &node->gameObject()) continue;
       const glm::vec2 centre = playing.rect.center();
-      const glm::vec2 min = centre + (rect.min() - centre) * playing.scale;
-      return {min.x, min.y, rect.width * playing.scale, rect.height * playing.scale};
+      const float scale = playing.pose.scale;
+      const glm::vec2 min = centre + (look.rect.min() - centre) * scale;
+      look.rect = {min.x, min.y, look.rect.width * scale, look.rect.height * scale};
+      look.opacity *= playing.pose.opacity;
     }
   }
-  return rect;
+  return look;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 // Short built-in animations for well-known animator triggers, played by the renderer alone: "click"
-// squeezes a button and everything on it for a moment. Nothing reads them back, so no game logic can
-// come to depend on them.
+// squeezes a button and everything on it for a moment, "open" grows and fades a panel or group in,
+// and "close" shrinks and fades it out, where it stays until it is opened again or hidden. Nothing
+// reads them back, so no game logic can come to depend on them.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,24 +21,44 @@ class UiTweens {
  public:
   static constexpr double kClickSeconds = 0.2;
   static constexpr float kClickSqueeze = 0.1f;  // the share a click takes off the size at its deepest
+  static constexpr double kOpenSeconds = 0.2;   // "open" and "close" alike
+  static constexpr float kClosedScale = 0.6f;   // the size a closed group shrinks to, as it fades out
 
-  // Starts a tween for every "click" fired since the last call; `now` is in seconds.
+  // Where and how strongly something is drawn.
+  struct Look {
+    Rect rect;
+    float opacity = 1;
+  };
+
+  // Every animator in the scene, shown or hidden, so a trigger fired in the frame a panel is shown
+  // plays and one fired as it was hidden does not wait for it; `now` is in seconds. A hidden
+  // animator's look is reset: shown again, it starts from rest, as it would in a fresh animator.
   void Update(const std::vector<const Animator*>& animators, double now);
-  // Where a rectangle drawn for the object goes: squeezed about the centre of the nearest clicked
-  // ancestor-or-self, or left as it is.
-  Rect Apply(const GameObject& object, Rect rect) const;
+  // A rectangle drawn for the object, with the tweens of it and its ancestors applied: each scales
+  // about the centre of its own animator's rectangle and multiplies the opacity.
+  Look Apply(const GameObject& object, Rect rect) const;
 
  private:
+  enum class Openness { Rest, Opening, Closing };
+  struct Pose {
+    float scale = 1;
+    float opacity = 1;
+  };
   struct Watched {
     size_t firedSeen = 0;
     double clickedAt = -1e9;
+    Openness openness = Openness::Rest;
+    double openedOrClosedAt = -1e9;
     bool present = false;
   };
   struct Playing {
     const GameObject* object;
-    Rect rect;  // the animator's own rectangle, the centre the squeeze closes on
-    float scale;
+    Rect rect;  // the animator's own rectangle, the centre its scaling closes on
+    Pose pose;
   };
+
+  static void Notice(Watched& watched, const std::vector<std::string>& fired, double now);
+  static Pose PoseAt(const Watched& watched, double now);
 
   // By pointer and creation index, so a new animator on a freed one's address starts afresh.
   std::map<std::pair<const Animator*, uint64_t>, Watched> watched_;

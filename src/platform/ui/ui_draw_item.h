@@ -18,6 +18,8 @@ struct UiDrawItem {
   Rect rect;
   // Pixels per reference unit on this item's canvas, for font sizes and borders.
   float scale = 1;
+  // The control is the button the keyboard or gamepad focus is on.
+  bool focused = false;
 };
 
 }  // namespace engine

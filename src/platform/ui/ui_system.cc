@@ -5,11 +5,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 
 namespace engine {
 
@@ -45,9 +47,26 @@ void UiSystem::PointerUp(PointerId pointer, glm::vec2 position) {
 
 Widget* UiSystem::HitTest(glm::vec2 position) {
   CollectWidgets();
-  for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed)
-    if (placed->widget->CatchesPointer() && placed->rect.Contains(position)) return placed->widget;
-  return nullptr;
+  return TopmostAt(position);
+}
+
+bool UiSystem::CanPress(const Control& control) {
+  CollectWidgets();
+  for (const Placed& placed : placed_)
+    if (placed.widget == &control) return Reachable(placed);
+  return false;  // inactive, or on no shown canvas
+}
+
+const std::vector<UiSystem::Focusable>& UiSystem::FocusableControls() {
+  CollectWidgets();
+  focusable_.clear();
+  for (const Placed& placed : placed_) {
+    // The joystick is left out: keys and pads steer it themselves.
+    const bool kind = dynamic_cast<Button*>(placed.widget) || dynamic_cast<Slider*>(placed.widget);
+    if (kind && Reachable(placed))
+      focusable_.push_back({static_cast<Control*>(placed.widget), placed.rect, placed.canvas});
+  }
+  return focusable_;
 }
 
 std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {
@@ -56,6 +75,7 @@ std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {
 }
 
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
+  const Control* focused = focus_.focused();
   CollectWidgets();
   drawList_.clear();
   for (const Placed& placed : placed_) {
@@ -64,6 +84,7 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
                     .control = placed.widget->gameObject().GetComponent<Control>(),
                     .rect = placed.rect,
                     .scale = placed.scale};
+    item.focused = focused && item.control == focused;
     if (item.image || item.label) drawList_.push_back(item);
   }
   return drawList_;
@@ -89,6 +110,7 @@ void UiSystem::Release(Control& control) {
 }
 
 void UiSystem::Forget(Control& control) {
+  focus_.Forget(control);
   std::erase_if(captures_, [&](const Capture& capture) { return capture.control == &control; });
 }
 
@@ -117,24 +139,37 @@ void UiSystem::CollectWidgets() {
   });
   placed_.clear();
   for (const Canvas* canvas : canvases_)
-    CollectUnder(canvas->gameObject(), canvas->screenRect(), canvas->scaleFactor());
+    CollectUnder(canvas->gameObject(), canvas->screenRect(), canvas->scaleFactor(), *canvas);
 }
 
-void UiSystem::CollectUnder(const GameObject& object, Rect rect, float scale) {
+void UiSystem::CollectUnder(const GameObject& object, Rect rect, float scale, const Canvas& canvas) {
   // An object's controls go last, so a finger reaches a button before the image it wears.
   for (const bool controls : {false, true}) {
     for (const auto& component : object.components()) {
       auto* widget = dynamic_cast<Widget*>(component.get());
       if (widget && widget->isActiveAndEnabled() && (dynamic_cast<Control*>(widget) != nullptr) == controls)
-        placed_.push_back({widget, rect, scale});
+        placed_.push_back({widget, rect, scale, &canvas});
     }
   }
   for (const Transform* child : object.transform().children()) {
     const GameObject& next = child->gameObject();
     // A nested canvas is a tree of its own, drawn in its own sort order.
     if (next.activeInHierarchy() && !next.destroyed() && !next.GetComponent<Canvas>())
-      CollectUnder(next, RectTransform::PlaceObject(next, rect, scale), scale);
+      CollectUnder(next, RectTransform::PlaceObject(next, rect, scale), scale, canvas);
   }
+}
+
+Widget* UiSystem::TopmostAt(glm::vec2 position) const {
+  for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed)
+    if (placed->widget->CatchesPointer() && placed->rect.Contains(position)) return placed->widget;
+  return nullptr;
+}
+
+bool UiSystem::Reachable(const Placed& placed) const {
+  const auto* control = dynamic_cast<const Control*>(placed.widget);
+  if (!control || !control->interactable()) return false;
+  const glm::vec2 centre = placed.rect.center();
+  return Rect{0, 0, screenSize_.x, screenSize_.y}.Contains(centre) && TopmostAt(centre) == placed.widget;
 }
 
 }  // namespace engine

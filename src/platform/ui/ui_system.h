@@ -7,6 +7,9 @@
 // (a control, or an image that blocks); an interactable control not already held captures it and gets
 // its moves and release until it lifts. Several pointers work at once, each captured on its own, as
 // the joystick, the throttle and the nitro are held together.
+//
+// It also owns the keyboard and gamepad focus, which moves among the buttons and sliders a finger
+// could work now and presses buttons through this same routing.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/service.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
 
@@ -42,11 +46,27 @@ class UiSystem : public Service<UiSystem> {
 
   // The topmost widget that would catch a pointer there, interactable or not, or null.
   Widget* HitTest(glm::vec2 position);
+  // Whether a finger could work the control now: active, interactable, its centre on the screen and
+  // the control the topmost there, so nothing covers it (a modal backdrop that blocks covers all).
+  bool CanPress(const Control& control);
+
+  struct Focusable {
+    Control* control;
+    Rect rect;
+    // Its canvas, so the focus can tell the topmost layer of controls.
+    const Canvas* canvas;
+  };
+  // The buttons and sliders for which CanPress holds, in draw order: what keys and pads can reach.
+  // Valid until the next call.
+  const std::vector<Focusable>& FocusableControls();
+
+  FocusNavigator& focus() { return focus_; }
   // Where a finger presses to reach an object's widget: its rectangle's centre, or nothing when the
   // object is not under a canvas.
   static std::optional<glm::vec2> CenterOf(const GameObject& object);
 
-  // The active images and labels in draw order. Valid until the next call.
+  // The active images and labels in draw order, the focused button's marked. Valid until the next
+  // call. Like focus().focused(), it first hands focus on from a button that can no longer be pressed.
   const std::vector<UiDrawItem>& DrawList();
 
  private:
@@ -61,6 +81,7 @@ class UiSystem : public Service<UiSystem> {
     Widget* widget;
     Rect rect;
     float scale;
+    const Canvas* canvas;
   };
 
   void AddCanvas(Canvas& canvas);
@@ -78,7 +99,10 @@ class UiSystem : public Service<UiSystem> {
   // Removes the capture and returns its control, so the control's hooks run with the capture gone.
   Control* TakeCapture(Capture& capture);
   void CollectWidgets();
-  void CollectUnder(const GameObject& object, Rect rect, float scale);
+  void CollectUnder(const GameObject& object, Rect rect, float scale, const Canvas& canvas);
+  // Over the widgets as last collected.
+  Widget* TopmostAt(glm::vec2 position) const;
+  bool Reachable(const Placed& placed) const;
 
   glm::vec2 screenSize_{1920, 1080};
   std::vector<Canvas*> canvases_;
@@ -86,6 +110,8 @@ class UiSystem : public Service<UiSystem> {
   // Reused on every pass, so routing and drawing do not allocate once warm.
   std::vector<Placed> placed_;
   std::vector<UiDrawItem> drawList_;
+  std::vector<Focusable> focusable_;
+  FocusNavigator focus_{*this};
 };
 
 }  // namespace engine
