@@ -131,6 +131,8 @@ SoundClips Build() {
   s.egsozPat = Synth(0.25f).Noise(0, 0.2f, 1500, 200, 1.2f, 18).Make("egsozPat");
   s.makas = Synth(0.45f).Noise(0, 0.42f, 600, 5000, 0.9f, 3).Make("makas");
   s.engineLoop = EngineLoop();
+  s.every = {s.kayma, s.tiklama, s.upgrade, s.satinAlma, s.gameover, s.victory,  s.crash, s.patlama,   s.nos,
+             s.gold,  s.no,      s.star,    s.kalp,      s.vites,    s.egsozPat, s.makas, s.engineLoop};
   return s;
 }
 

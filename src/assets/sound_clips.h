@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio_clip.h"
 
@@ -13,6 +14,7 @@ struct SoundClips {
   Clip kayma, tiklama, upgrade, satinAlma, gameover, victory, crash, patlama, nos, gold, no, star, kalp,
       vites, egsozPat, makas;
   Clip engineLoop;
+  std::vector<Clip> every;  // each clip above once, in that order
 };
 
 const SoundClips& Sounds();
