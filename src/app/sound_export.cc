@@ -17,8 +17,8 @@ int ExportSounds(const std::filesystem::path& folder) {
     return 1;
   }
   // The first file that cannot be written says why; the rest would only repeat it.
-  for (const game::assets::Clip& clip : game::assets::Sounds().every)
-    if (!engine::WriteWav(*clip, folder / (clip->name() + ".wav"))) return 1;
+  for (const game::assets::MixedClip& sound : game::assets::Sounds().every)
+    if (!engine::WriteWav(*sound.clip, folder / (sound.clip->name() + ".wav"))) return 1;
   std::printf("jetlane: wrote %zu clips to %s\n", game::assets::Sounds().every.size(), folder.c_str());
   return 0;
 }

@@ -21,7 +21,8 @@ TEST(SoundExportTest, WritesEveryClipAsAWavFileNamedAfterIt) {
 
   const auto& every = game::assets::Sounds().every;
   EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), std::ssize(every));
-  for (const game::assets::Clip& clip : every) {
+  for (const game::assets::MixedClip& sound : every) {
+    const auto& clip = sound.clip;
     const fs::path file = dir / (clip->name() + ".wav");
     ASSERT_TRUE(fs::exists(file)) << file;
     // A 44-byte header, then the clip's 16-bit samples.
