@@ -49,7 +49,7 @@ Clip EngineLoop() {
       .Pulse(90, 0.6f)
       .Tone(0, kLoop, 2250, 2250, 0.12f, kSteady)
       .Tone(0, kLoop, 3375, 3375, 0.06f, kSteady)
-      .Make("engine", -1.5f);
+      .Make("engine", -1.7f);
 }
 
 SoundClips Build() {

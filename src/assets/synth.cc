@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace game::assets {
 namespace {
@@ -29,20 +30,31 @@ double HarmonicWeight(Wave wave, int k) {
   return 0;
 }
 
-double BandLimit(double hz) {
-  if (hz <= kFadeFromHz) return 1;
-  if (hz >= kLimitHz) return 0;
-  return 0.5 + 0.5 * std::cos(std::numbers::pi * (hz - kFadeFromHz) / (kLimitHz - kFadeFromHz));
+// A smooth rise from 0 at x = 0 to 1 at x = 1, with no corner at either end to click, and cheap
+// enough to weigh every harmonic of every sample.
+double Ease(double x) {
+  x = std::clamp(x, 0.0, 1.0);
+  return x * x * (3 - 2 * x);
 }
 
-// The wave at a phase of its fundamental, summed with the recurrence
-// sin((k+1)x) = 2 cos(x) sin(kx) - sin((k-1)x), which costs a multiply-add per harmonic.
-double WaveAt(Wave wave, double phase, double hz) {
-  if (wave == Wave::Sine) return std::sin(phase);
+double BandLimit(double hz) {
+  return 1 - Ease((hz - kFadeFromHz) / (kLimitHz - kFadeFromHz));
+}
+
+// The band-limited weights of a wave's harmonics at a frequency, the fundamental first.
+void WeighHarmonics(Wave wave, double hz, std::vector<double>& weights) {
+  weights.clear();
+  for (int k = 1; k * hz < kLimitHz; ++k) weights.push_back(HarmonicWeight(wave, k) * BandLimit(k * hz));
+  while (!weights.empty() && weights.back() == 0) weights.pop_back();
+}
+
+// The harmonics at a phase of their fundamental, summed with the recurrence
+// sin((k+1)x) = 2 cos(x) sin(kx) - sin((k-1)x), which costs a multiply-add each.
+double SumHarmonics(const std::vector<double>& weights, double phase) {
   const double twiceCos = 2 * std::cos(phase);
   double previous = 0, current = std::sin(phase), sum = 0;
-  for (int k = 1; k * hz < kLimitHz; ++k) {
-    sum += HarmonicWeight(wave, k) * BandLimit(k * hz) * current;
+  for (double weight : weights) {
+    sum += weight * current;
     const double next = twiceCos * current - previous;
     previous = current;
     current = next;
@@ -50,15 +62,10 @@ double WaveAt(Wave wave, double phase, double hz) {
   return sum;
 }
 
-// A smooth rise from 0 at x = 0 to 1 at x = 1, with no corner at either end to click.
-float Ease(float x) {
-  return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * std::clamp(x, 0.0f, 1.0f));
-}
-
 float Shape(const Envelope& envelope, float t, float length) {
-  const float rise = envelope.attack > 0 ? Ease(t / envelope.attack) : 1;
-  const float fade = envelope.release > 0 ? Ease((length - t) / envelope.release) : 1;
-  return rise * fade * std::exp(-envelope.decay * t);
+  const double rise = envelope.attack > 0 ? Ease(t / envelope.attack) : 1;
+  const double fade = envelope.release > 0 ? Ease((length - t) / envelope.release) : 1;
+  return static_cast<float>(rise * fade) * std::exp(-envelope.decay * t);
 }
 
 // Glides in equal ratios, as an ear hears pitch.
@@ -107,9 +114,12 @@ Synth& Synth::Tone(float start, float length, float fromHz, float toHz, float ga
     CheckWholeCycles(fromHz);
   }
   double phase = 0;
+  std::vector<double> weights;
+  float weighedHz = 0;
   ForSpan(start, length, [&](size_t i, float t) {
     const float hz = Glide(fromHz, toHz, t / length);
-    samples_[i] += static_cast<float>(WaveAt(wave, phase, hz)) * gain * Shape(envelope, t, length);
+    if (hz != weighedHz) WeighHarmonics(wave, weighedHz = hz, weights);
+    samples_[i] += static_cast<float>(SumHarmonics(weights, phase)) * gain * Shape(envelope, t, length);
     phase += kTwoPi * hz / kRate;
   });
   return *this;
