@@ -66,7 +66,7 @@ TEST_P(SoundClipTest, PeaksAtLeastOneDecibelBelowFullScale) {
 TEST_P(SoundClipTest, StartsAndEndsInSilenceOrJoinsItsOwnStart) {
   const std::span<const int16_t> all = samples();
   ASSERT_GT(all.size(), 2u);
-  if (clip().name() == "engine") {
+  if (GetParam().clip == Sounds().engineLoop) {
     // A loop plays its first sample after its last: that step is no larger than the steps inside.
     EXPECT_LE(testing_support::SeamStep(all), testing_support::StepWithin(all, 0.99));
     return;
