@@ -1,5 +1,7 @@
 #include "assets/sound_clips.h"
 
+#include <initializer_list>
+
 #include "assets/synth.h"
 
 namespace game::assets {
@@ -17,6 +19,22 @@ constexpr Loudness kEngine{-21, -19};
 // A struck note: instant attack, a bell's fall, and a tail long enough to ring out.
 constexpr Envelope Struck(float decay, float release = 0.05f) {
   return {0.002f, decay, release};
+}
+
+// Notes struck one after another every `step` seconds, each falling at `decay`, the last left to
+// ring for `ring` seconds, falling at `ringDecay`.
+Synth Arpeggio(std::initializer_list<float> notesHz, float step, float decay, float ring, float ringDecay) {
+  const float last = step * static_cast<float>(notesHz.size() - 1);
+  Synth synth(last + ring + 0.03f);
+  float start = 0;
+  for (float hz : notesHz) {
+    if (start < last)
+      synth.Tone(start, step + 0.03f, hz, hz, 1, Struck(decay, 0.03f), Wave::Triangle);
+    else
+      synth.Tone(start, ring, hz, hz, 1, Struck(ringDecay, 0.3f * ring), Wave::Triangle);
+    start += step;
+  }
+  return synth;
 }
 
 // An explosion dying away over `seconds`: a boom falling from `boomHz` under a blast of noise whose
@@ -75,12 +93,9 @@ SoundClips Build() {
                       .Tone(0.24f, 0.62f, 784, 1046, 1, Struck(5, 0.2f), Wave::Triangle)
                       .Make("upgrade", -6.2f),
                   kPickup);
-  s.satinAlma = mix(Synth(0.95f)
-                        .Tone(0, 0.14f, 1318, 1318, 1, Struck(9), Wave::Triangle)
-                        .Tone(0.1f, 0.16f, 1760, 1760, 1, Struck(9), Wave::Triangle)
-                        .Tone(0.22f, 0.7f, 2093, 2093, 1, Struck(6, 0.25f), Wave::Triangle)
+  s.satinAlma = mix(Arpeggio({1318, 1760, 2093}, 0.11f, 9, 0.7f, 6)
                         .Tone(0.22f, 0.5f, 4186, 4186, 0.15f, Struck(10, 0.2f))
-                        .Make("satinAlma", -6.3f),
+                        .Make("satinAlma", -6.1f),
                     kPickup);
   // Run lost: three falling notes, hollow as a clarinet, the last sinking further and left to ring.
   s.gameover = mix(Synth(2.3f)
@@ -90,13 +105,9 @@ SoundClips Build() {
                        .Make("gameover", -9.7f),
                    kOutcome);
   // Run won: a rising fanfare whose top note rings.
-  s.victory = mix(Synth(2.2f)
-                      .Tone(0, 0.17f, 523, 523, 1, Struck(3), Wave::Triangle)
-                      .Tone(0.16f, 0.17f, 659, 659, 1, Struck(3), Wave::Triangle)
-                      .Tone(0.32f, 0.17f, 784, 784, 1, Struck(3), Wave::Triangle)
-                      .Tone(0.48f, 1.7f, 1046, 1046, 1, Struck(3, 0.45f), Wave::Triangle)
+  s.victory = mix(Arpeggio({523, 659, 784, 1046}, 0.16f, 3, 1.7f, 3)
                       .Tone(0.48f, 1.7f, 1046, 1046, 0.12f, Struck(3, 0.45f), Wave::Square)
-                      .Make("victory", -6.4f),
+                      .Make("victory", -3.3f),
                   kOutcome);
   // Fatal crash: the biggest explosion, with metal breaking on top.
   s.crash = mix(Explosion(1.9f, 90)
@@ -115,11 +126,7 @@ SoundClips Build() {
                   .Make("nos", -3.8f),
               kRush);
   // Gold coin: two bright notes, a fourth apart.
-  s.gold = mix(Synth(0.5f)
-                   .Tone(0, 0.09f, 988, 988, 1, Struck(8, 0.02f), Wave::Triangle)
-                   .Tone(0.07f, 0.4f, 1319, 1319, 1, Struck(9, 0.1f), Wave::Triangle)
-                   .Make("gold", -2.6f),
-               kPickup);
+  s.gold = mix(Arpeggio({988, 1319}, 0.07f, 8, 0.4f, 9).Make("gold", -2.5f), kPickup);
   // Refused purchase: two low buzzes, the second lower, "uh-uh".
   s.no = mix(Synth(0.38f)
                  .Tone(0, 0.13f, 190, 180, 1, {0.005f, 4, 0.03f}, Wave::Square)
@@ -127,18 +134,11 @@ SoundClips Build() {
                  .Make("no", -14.8f),
              kInterface);
   // Star and other bonus pickups: a quick major arpeggio with a sparkle an octave up.
-  s.star = mix(Synth(0.7f)
-                   .Tone(0, 0.1f, 1046, 1046, 1, Struck(10, 0.02f), Wave::Triangle)
-                   .Tone(0.07f, 0.1f, 1318, 1318, 1, Struck(10, 0.02f), Wave::Triangle)
-                   .Tone(0.14f, 0.52f, 1568, 1568, 1, Struck(7, 0.15f), Wave::Triangle)
+  s.star = mix(Arpeggio({1046, 1318, 1568}, 0.07f, 10, 0.52f, 7)
                    .Tone(0.14f, 0.4f, 3136, 3136, 0.2f, Struck(10, 0.1f))
-                   .Make("star", -3.5f),
+                   .Make("star", -4.7f),
                kPickup);
-  s.kalp = mix(Synth(0.65f)
-                   .Tone(0, 0.2f, 660, 660, 1, Struck(6, 0.04f), Wave::Triangle)
-                   .Tone(0.17f, 0.45f, 880, 880, 1, Struck(7, 0.15f), Wave::Triangle)
-                   .Make("kalp", -4.3f),
-               kPickup);
+  s.kalp = mix(Arpeggio({660, 880}, 0.17f, 6, 0.45f, 7).Make("kalp", -3.8f), kPickup);
   // Gear shift: a clunk and a click, then the engine's revs dropping into the new gear.
   s.vites = mix(Synth(0.32f)
                     .Tone(0, 0.05f, 300, 180, 0.6f, Struck(50, 0.02f), Wave::Triangle)
