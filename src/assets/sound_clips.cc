@@ -1,5 +1,6 @@
 #include "assets/sound_clips.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 #include "assets/synth.h"
@@ -7,14 +8,14 @@
 namespace game::assets {
 namespace {
 
-// Where each kind of sound sits in the mix. Pickups are the reference: impacts stand out without
-// ever drowning the game, the frequent whooshes sit under the pickups, clicks under everything.
-constexpr Loudness kPickup{-18, -16};
-constexpr Loudness kImpact{-17, -14};
-constexpr Loudness kRush{-20, -18};
-constexpr Loudness kOutcome{-17, -15};
-constexpr Loudness kInterface{-22, -20};
-constexpr Loudness kEngine{-21, -19};
+// Where each kind of sound sits in the mix, in LUFS. Pickups are the reference: impacts stand out
+// without ever drowning the game, the frequent whooshes sit under the pickups, clicks under everything.
+constexpr Loudness kPickup{-18, -16};     // pickups and purchases, around -17
+constexpr Loudness kImpact{-17, -14};     // hit and crash, never louder than -14
+constexpr Loudness kRush{-20, -18};       // near miss, nitro, slide and the craft's other noises
+constexpr Loudness kOutcome{-17, -15};    // victory and game over, around -16
+constexpr Loudness kInterface{-22, -20};  // clicks and refusals
+constexpr Loudness kEngine{-21, -19};     // the engine loop at its volume, around -20
 
 // A struck note: instant attack, a bell's fall, and a tail long enough to ring out.
 constexpr Envelope Struck(float decay, float release = 0.05f) {
@@ -24,15 +25,15 @@ constexpr Envelope Struck(float decay, float release = 0.05f) {
 // Notes struck one after another every `step` seconds, each falling at `decay`, the last left to
 // ring for `ring` seconds, falling at `ringDecay`.
 Synth Arpeggio(std::initializer_list<float> notesHz, float step, float decay, float ring, float ringDecay) {
-  const float last = step * static_cast<float>(notesHz.size() - 1);
-  Synth synth(last + ring + 0.03f);
-  float start = 0;
+  const size_t last = notesHz.size() - 1;
+  Synth synth(step * static_cast<float>(last) + ring + 0.03f);
+  size_t index = 0;
   for (float hz : notesHz) {
-    if (start < last)
+    const float start = step * static_cast<float>(index);
+    if (index++ < last)
       synth.Tone(start, step + 0.03f, hz, hz, 1, Struck(decay, 0.03f), Wave::Triangle);
     else
       synth.Tone(start, ring, hz, hz, 1, Struck(ringDecay, 0.3f * ring), Wave::Triangle);
-    start += step;
   }
   return synth;
 }
