@@ -153,7 +153,9 @@ Synth& Synth::Pulse(float hz, float depth) {
 }
 
 Synth& Synth::Saturate(float drive) {
-  const float scale = drive / Peak();
+  const float peak = Peak();
+  if (peak == 0) return *this;
+  const float scale = drive / peak;
   for (float& sample : samples_) sample = std::tanh(sample * scale);
   return *this;
 }

@@ -58,8 +58,9 @@ class Synth {
   // `drive` is how far past its peak the sound is pushed into the curve (1 barely, 4 hard).
   Synth& Saturate(float drive);
 
-  // The clip, scaled so that its largest sample sits at `peakDb` below full scale: each clip's level
-  // in the mix is this one number, chosen for the loudness its kind is heard at.
+  // The clip, scaled so that its largest sample sits at `peakDb` (dB against full scale, so
+  // negative): each clip's level in the mix is this one number, chosen for the loudness its kind is
+  // heard at.
   std::shared_ptr<const engine::AudioClip> Make(std::string name, float peakDb) const;
 
  private:
