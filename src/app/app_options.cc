@@ -37,6 +37,9 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--render-scale", o.renderScale,
                  "Window: draw the 3D view at this share of the resolution (0.25 to 1), the HUD at full")
       ->check(CLI::Range(0.25f, 1.0f));
+  cli.add_option("--export-sounds", o.exportSounds,
+                 "Write every sound of the game as a WAV file into DIR (created when missing) and exit")
+      ->type_name("DIR");
   cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
   try {
     cli.parse(argc, argv);

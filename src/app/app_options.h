@@ -24,6 +24,7 @@ struct AppOptions {
   float renderScale = 1;        // share of the resolution the 3D view is drawn at, 0.25 to 1
   bool vsync = true;            // wait for the display between frames
   bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
+  std::string exportSounds;     // write every sound as a WAV file into this folder and exit
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

@@ -75,7 +75,7 @@ engine::ObjectTemplate Aircraft(AircraftLook look) {
             engineSound.clip = Sounds().engineLoop;
             engineSound.loop = true;
             engineSound.playOnAwake = true;
-            engineSound.SetVolume(0.35f);
+            engineSound.SetVolume(kEngineVolume);
             craft.AddComponent<engine::Animator>();
 
             // The model, banked and pitched by the animator's floats.

@@ -1,136 +1,170 @@
 #include "assets/sound_clips.h"
 
-#include <cmath>
-#include <cstdint>
-#include <glm/gtc/constants.hpp>
-#include <string>
-#include <vector>
+#include <cstddef>
+#include <initializer_list>
+
+#include "assets/synth.h"
 
 namespace game::assets {
 namespace {
 
-constexpr int kRate = 22050;
+// Where each kind of sound sits in the mix, in LUFS. Pickups are the reference: impacts stand out
+// without ever drowning the game, the frequent whooshes sit under the pickups, clicks under everything.
+constexpr Loudness kPickup{-18, -16};     // pickups and purchases, around -17
+constexpr Loudness kImpact{-17, -14};     // hit and crash, never louder than -14
+constexpr Loudness kRush{-20, -18};       // near miss, nitro, slide and the craft's other noises
+constexpr Loudness kOutcome{-17, -15};    // victory and game over, around -16
+constexpr Loudness kInterface{-22, -20};  // clicks and refusals
+constexpr Loudness kEngine{-21, -19};     // the engine loop at its volume, around -20
 
-// A tiny synthesiser: tones, noise and envelopes written into a float buffer.
-class Synth {
- public:
-  explicit Synth(float seconds) : samples_(static_cast<size_t>(seconds * kRate), 0.0f) {}
+// A struck note: instant attack, a bell's fall, and a tail long enough to ring out.
+constexpr Envelope Struck(float decay, float release = 0.05f) {
+  return {0.002f, decay, release};
+}
 
-  // A tone gliding from one frequency to another, shaped by an attack and an exponential decay.
-  Synth& Tone(float start, float length, float fromHz, float toHz, float gain, float decay = 6,
-              bool square = false) {
-    double phase = 0;
-    ForSpan(start, length, [&](size_t i, float t) {
-      const float hz = fromHz + (toHz - fromHz) * (t / length);
-      phase += glm::two_pi<double>() * hz / kRate;
-      float wave = static_cast<float>(std::sin(phase));
-      if (square) wave = wave >= 0 ? 0.6f : -0.6f;
-      samples_[i] += wave * gain * Envelope(t, length, decay);
-    });
-    return *this;
+// Notes struck one after another every `step` seconds, each falling at `decay`, the last left to
+// ring for `ring` seconds, falling at `ringDecay`.
+Synth Arpeggio(std::initializer_list<float> notesHz, float step, float decay, float ring, float ringDecay) {
+  const size_t last = notesHz.size() - 1;
+  Synth synth(step * static_cast<float>(last) + ring + 0.03f);
+  size_t index = 0;
+  for (float hz : notesHz) {
+    const float start = step * static_cast<float>(index);
+    if (index++ < last)
+      synth.Tone(start, step + 0.03f, hz, hz, 1, Struck(decay, 0.03f), Wave::Triangle);
+    else
+      synth.Tone(start, ring, hz, hz, 1, Struck(ringDecay, 0.3f * ring), Wave::Triangle);
   }
+  return synth;
+}
 
-  // Noise, low-passed by a one-pole filter whose cutoff glides, for whooshes, engines and blasts.
-  Synth& Noise(float start, float length, float fromCutoff, float toCutoff, float gain, float decay = 4) {
-    float low = 0;
-    ForSpan(start, length, [&](size_t i, float t) {
-      const float cutoff = fromCutoff + (toCutoff - fromCutoff) * (t / length);
-      const float k = 1 - std::exp(-glm::two_pi<float>() * cutoff / kRate);
-      low += k * (NextNoise() - low);
-      samples_[i] += low * gain * Envelope(t, length, decay);
-    });
-    return *this;
-  }
+// An explosion dying away over `seconds`: a boom falling from `boomHz` under a blast of noise whose
+// brightness falls, and a rumble. The square's harmonics carry the boom to a speaker too small for
+// its fundamental; saturating the whole packs it dense.
+Synth Explosion(float seconds, float boomHz) {
+  const float fall = 1 / seconds;
+  return Synth(seconds)
+      .Tone(0, 0.42f * seconds, boomHz, 0.38f * boomHz, 0.7f, {0.002f, 7.6f * fall, 0.15f})
+      .Tone(0, 0.3f * seconds, boomHz, 0.42f * boomHz, 0.3f, {0.002f, 12 * fall, 0.1f}, Wave::Square)
+      .Noise(0, seconds - 0.05f, {Filter::LowPass, 3800, 450, 0.7f}, 1.6f, {0.001f, 5.5f * fall, 0.3f})
+      .Noise(0, seconds - 0.05f, {Filter::LowPass, 210, 80, 0.9f}, 2.5f, {0.005f, 3.8f * fall, 0.4f});
+}
 
-  Clip Make(std::string name) const {
-    return std::make_shared<engine::AudioClip>(std::move(name), samples_, kRate);
-  }
-
- private:
-  template <class Sample>
-  void ForSpan(float start, float length, Sample sample) {
-    const auto first = static_cast<size_t>(start * kRate);
-    const auto count = static_cast<size_t>(length * kRate);
-    for (size_t n = 0; n < count && first + n < samples_.size(); ++n)
-      sample(first + n, static_cast<float>(n) / kRate);
-  }
-
-  static float Envelope(float t, float length, float decay) {
-    const float attack = std::min(1.0f, t / 0.004f);
-    const float release = std::min(1.0f, (length - t) / 0.01f);
-    return attack * release * std::exp(-decay * t);
-  }
-
-  float NextNoise() {
-    noiseState_ = noiseState_ * 1664525u + 1013904223u;
-    return static_cast<float>(noiseState_ >> 8) / 8388608.0f - 1;
-  }
-
-  std::vector<float> samples_;
-  uint32_t noiseState_ = 22222;
-};
-
-// A steady hum that loops without a click: whole cycles of each partial over the clip.
+// A steady hum that loops without a seam, with a body, the roar of burning air and a turbine's
+// whine: the source's pitch moves all three with speed, and the whine and roar are what a small
+// speaker plays, so the change of pitch is heard there too.
 Clip EngineLoop() {
-  constexpr float kSeconds = 1;
-  std::vector<float> samples(static_cast<size_t>(kSeconds * kRate));
-  for (size_t i = 0; i < samples.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    double value = 0;
-    for (int harmonic = 1; harmonic <= 6; ++harmonic)
-      value += std::sin(glm::two_pi<double>() * 96 * harmonic * t) / harmonic;
-    value += 0.15 * std::sin(glm::two_pi<double>() * 31 * t) * std::sin(glm::two_pi<double>() * 96 * t);
-    samples[i] = static_cast<float>(0.28 * value);
-  }
-  return std::make_shared<engine::AudioClip>("engine", samples, kRate);
+  constexpr float kLoop = 2;
+  return Synth::Loop(kLoop)
+      .Tone(0, kLoop, 90, 90, 0.3f, kSteady)
+      .Tone(0, kLoop, 90, 90, 0.6f, kSteady, Wave::Saw)
+      .Tone(0, kLoop, 180, 180, 0.35f, kSteady, Wave::Saw)
+      .Tone(0, kLoop, 270, 270, 0.2f, kSteady, Wave::Square)
+      // Half a hertz apart from the first, for a slow beat that keeps the hum alive.
+      .Tone(0, kLoop, 90.5f, 90.5f, 0.5f, kSteady, Wave::Saw)
+      .Noise(0, kLoop, {Filter::BandPass, 1100, 1100, 0.6f}, 0.8f, kSteady)
+      .Noise(0, kLoop, {Filter::LowPass, 260, 260, 0.8f}, 1, kSteady)
+      // The firing of the engine pulses its body and roar at the body's own rate.
+      .Pulse(90, 0.6f)
+      .Tone(0, kLoop, 2250, 2250, 0.12f, kSteady)
+      .Tone(0, kLoop, 3375, 3375, 0.06f, kSteady)
+      .Make("engine", -1.7f);
 }
 
 SoundClips Build() {
   SoundClips s;
-  s.tiklama = Synth(0.06f).Tone(0, 0.05f, 1800, 1200, 0.5f, 40).Make("tiklama");
-  s.no = Synth(0.3f)
-             .Tone(0, 0.12f, 180, 170, 0.45f, 3, true)
-             .Tone(0.14f, 0.14f, 150, 140, 0.45f, 3, true)
-             .Make("no");
-  s.kayma = Synth(0.35f).Noise(0, 0.33f, 400, 3000, 0.8f, 5).Make("kayma");
-  s.upgrade = Synth(0.6f)
-                  .Tone(0, 0.15f, 523, 523, 0.35f)
-                  .Tone(0.12f, 0.15f, 659, 659, 0.35f)
-                  .Tone(0.24f, 0.3f, 784, 1046, 0.35f, 4)
-                  .Make("upgrade");
-  s.satinAlma = Synth(0.7f)
-                    .Tone(0, 0.2f, 1318, 1318, 0.3f, 8)
-                    .Tone(0.1f, 0.25f, 1760, 1760, 0.3f, 8)
-                    .Tone(0.25f, 0.4f, 2093, 2093, 0.3f, 5)
-                    .Make("satinAlma");
-  s.gameover = Synth(1.3f)
-                   .Tone(0, 0.35f, 392, 392, 0.35f, 2)
-                   .Tone(0.35f, 0.35f, 349, 349, 0.35f, 2)
-                   .Tone(0.7f, 0.6f, 262, 220, 0.35f, 2)
-                   .Make("gameover");
-  s.victory = Synth(1.4f)
-                  .Tone(0, 0.18f, 523, 523, 0.3f, 3)
-                  .Tone(0.16f, 0.18f, 659, 659, 0.3f, 3)
-                  .Tone(0.32f, 0.18f, 784, 784, 0.3f, 3)
-                  .Tone(0.5f, 0.85f, 1046, 1046, 0.35f, 2)
-                  .Make("victory");
-  s.crash = Synth(1.6f).Noise(0, 1.55f, 2500, 120, 1.2f, 2.2f).Tone(0, 0.6f, 90, 40, 0.5f, 4).Make("crash");
-  s.patlama =
-      Synth(0.9f).Noise(0, 0.85f, 4000, 200, 1.1f, 4.5f).Tone(0, 0.3f, 120, 50, 0.4f, 8).Make("patlama");
-  s.nos = Synth(1.2f).Noise(0, 1.15f, 300, 2500, 0.9f, 1.2f).Tone(0, 1.1f, 140, 260, 0.15f, 1).Make("nos");
-  s.gold =
-      Synth(0.3f).Tone(0, 0.08f, 988, 988, 0.35f, 10).Tone(0.07f, 0.22f, 1319, 1319, 0.35f, 9).Make("gold");
-  s.star = Synth(0.5f)
-               .Tone(0, 0.1f, 1046, 1046, 0.3f, 8)
-               .Tone(0.08f, 0.1f, 1318, 1318, 0.3f, 8)
-               .Tone(0.16f, 0.3f, 1568, 1568, 0.3f, 6)
-               .Make("star");
-  s.kalp = Synth(0.45f).Tone(0, 0.2f, 660, 660, 0.3f, 6).Tone(0.18f, 0.25f, 880, 880, 0.3f, 6).Make("kalp");
-  s.vites =
-      Synth(0.15f).Tone(0, 0.03f, 900, 600, 0.35f, 30).Noise(0.02f, 0.12f, 800, 300, 0.4f, 20).Make("vites");
-  s.egsozPat = Synth(0.25f).Noise(0, 0.2f, 1500, 200, 1.2f, 18).Make("egsozPat");
-  s.makas = Synth(0.45f).Noise(0, 0.42f, 600, 5000, 0.9f, 3).Make("makas");
-  s.engineLoop = EngineLoop();
+  const auto mix = [&s](Clip clip, Loudness loudness, float volume = 1) {
+    s.every.push_back({clip, loudness, volume});
+    return clip;
+  };
+
+  // Slide of the garage carousel: a short airy swish.
+  s.kayma = mix(Synth(0.42f)
+                    .Noise(0, 0.4f, {Filter::BandPass, 600, 3200, 1.2f}, 1, {0.09f, 3, 0.16f})
+                    .Make("kayma", -8.7f),
+                kRush);
+  s.tiklama = mix(Synth(0.08f)
+                      .Tone(0, 0.06f, 2000, 1400, 1, Struck(60, 0.01f), Wave::Triangle)
+                      .Noise(0, 0.02f, {Filter::BandPass, 4000, 3000, 1}, 0.4f, {0.0005f, 150, 0.005f})
+                      .Make("tiklama", -2),
+                  kInterface);
+  s.upgrade = mix(Synth(0.9f)
+                      .Tone(0, 0.14f, 523, 523, 1, Struck(6), Wave::Triangle)
+                      .Tone(0.12f, 0.14f, 659, 659, 1, Struck(6), Wave::Triangle)
+                      .Tone(0.24f, 0.62f, 784, 1046, 1, Struck(5, 0.2f), Wave::Triangle)
+                      .Make("upgrade", -6.2f),
+                  kPickup);
+  s.satinAlma = mix(Arpeggio({1318, 1760, 2093}, 0.11f, 9, 0.7f, 6)
+                        .Tone(0.22f, 0.5f, 4186, 4186, 0.15f, Struck(10, 0.2f))
+                        .Make("satinAlma", -6.1f),
+                    kPickup);
+  // Run lost: three falling notes, hollow as a clarinet, the last sinking further and left to ring.
+  s.gameover = mix(Synth(2.3f)
+                       .Tone(0, 0.36f, 392, 392, 1, {0.01f, 2, 0.08f}, Wave::Square)
+                       .Tone(0.36f, 0.36f, 349, 349, 1, {0.01f, 2, 0.08f}, Wave::Square)
+                       .Tone(0.72f, 1.55f, 262, 220, 1, {0.01f, 2.6f, 0.5f}, Wave::Square)
+                       .Make("gameover", -9.7f),
+                   kOutcome);
+  // Run won: a rising fanfare whose top note rings.
+  s.victory = mix(Arpeggio({523, 659, 784, 1046}, 0.16f, 3, 1.7f, 3)
+                      .Tone(0.48f, 1.7f, 1046, 1046, 0.12f, Struck(3, 0.45f), Wave::Square)
+                      .Make("victory", -3.3f),
+                  kOutcome);
+  // Fatal crash: the biggest explosion, with metal breaking on top.
+  s.crash = mix(Explosion(1.9f, 90)
+                    .Noise(0.06f, 0.25f, {Filter::BandPass, 2800, 1800, 2}, 0.6f, Struck(14, 0.06f))
+                    .Noise(0.2f, 0.25f, {Filter::BandPass, 3400, 2200, 2}, 0.4f, Struck(16, 0.06f))
+                    .Saturate(3)
+                    .Make("crash", -3.5f),
+                kImpact);
+  // Explosion of a hit vehicle: shorter and a little higher.
+  s.patlama = mix(Explosion(1.1f, 120).Saturate(3).Make("patlama", -1.5f), kImpact);
+  // Nitro: a rising hiss over a rocket's rumble, fading rather than stopping.
+  s.nos = mix(Synth(1.3f)
+                  .Noise(0, 1.27f, {Filter::BandPass, 400, 3500, 1.6f}, 1, {0.06f, 1.2f, 0.35f})
+                  .Noise(0, 1.27f, {Filter::LowPass, 150, 300, 0.8f}, 3, {0.03f, 1.5f, 0.35f})
+                  .Tone(0, 1.25f, 110, 220, 0.08f, {0.05f, 1.2f, 0.35f}, Wave::Saw)
+                  .Make("nos", -3.8f),
+              kRush);
+  // Gold coin: two bright notes, a fourth apart.
+  s.gold = mix(Arpeggio({988, 1319}, 0.07f, 8, 0.4f, 9).Make("gold", -2.5f), kPickup);
+  // Refused purchase: two low buzzes, the second lower, "uh-uh".
+  s.no = mix(Synth(0.38f)
+                 .Tone(0, 0.13f, 190, 180, 1, {0.005f, 4, 0.03f}, Wave::Square)
+                 .Tone(0.16f, 0.19f, 160, 150, 1, {0.005f, 5, 0.06f}, Wave::Square)
+                 .Make("no", -14.8f),
+             kInterface);
+  // Star and other bonus pickups: a quick major arpeggio with a sparkle an octave up.
+  s.star = mix(Arpeggio({1046, 1318, 1568}, 0.07f, 10, 0.52f, 7)
+                   .Tone(0.14f, 0.4f, 3136, 3136, 0.2f, Struck(10, 0.1f))
+                   .Make("star", -4.7f),
+               kPickup);
+  s.kalp = mix(Arpeggio({660, 880}, 0.17f, 6, 0.45f, 7).Make("kalp", -3.8f), kPickup);
+  // Gear shift: a clunk and a click, then the engine's revs dropping into the new gear.
+  s.vites = mix(Synth(0.32f)
+                    .Tone(0, 0.05f, 300, 180, 0.6f, Struck(50, 0.02f), Wave::Triangle)
+                    .Noise(0, 0.06f, {Filter::BandPass, 2500, 1500, 2}, 0.4f, Struck(60, 0.02f))
+                    .Tone(0.03f, 0.26f, 240, 150, 0.5f, {0.02f, 7, 0.08f}, Wave::Saw)
+                    .Noise(0.04f, 0.2f, {Filter::BandPass, 1200, 500, 0.8f}, 0.4f, {0.01f, 10, 0.06f})
+                    .Saturate(1.5f)
+                    .Make("vites", -7.8f),
+                kRush);
+  // Exhaust pop: two dull bangs with a thump under the first, and a crackle after.
+  s.egsozPat = mix(Synth(0.42f)
+                       .Noise(0, 0.12f, {Filter::LowPass, 2200, 300, 0.9f}, 1, {0.001f, 25, 0.05f})
+                       .Tone(0, 0.1f, 110, 60, 0.6f, {0.001f, 25, 0.04f})
+                       .Noise(0.1f, 0.12f, {Filter::LowPass, 1800, 300, 0.9f}, 0.7f, {0.001f, 28, 0.05f})
+                       .Noise(0.18f, 0.2f, {Filter::BandPass, 2500, 1200, 1.5f}, 0.25f, {0.005f, 14, 0.06f})
+                       .Saturate(2)
+                       .Make("egsozPat", -3.4f),
+                   kRush);
+  // Near miss: a vehicle rushing past, rising and falling, its pitch dropping as it goes.
+  s.makas = mix(Synth(0.56f)
+                    .Noise(0, 0.54f, {Filter::BandPass, 4000, 900, 1.4f}, 1, {0.2f, 2, 0.26f})
+                    .Tone(0, 0.52f, 320, 220, 0.12f, {0.2f, 2, 0.26f}, Wave::Saw)
+                    .Make("makas", -6.5f),
+                kRush);
+  s.engineLoop = mix(EngineLoop(), kEngine, kEngineVolume);
   return s;
 }
 
