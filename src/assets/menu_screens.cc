@@ -49,13 +49,14 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
       "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, "PLAY", [&menu] { menu.Play1(); },
       colors::kGood, menu.play1);
 
-  // The extra buttons fold out above their toggle, bottom left.
-  GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -60}, {300, 560}, {0, 1}});
-  menu.ekstraBtn = &group.AddComponent<engine::Animator>();
+  // The extra buttons fold out above their toggle, bottom left. The toggle stays outside the group,
+  // so the group's "close" never takes the toggle with it.
   MakeButton(
-      "EkstraBtn", group.transform(), {{0.5f, 1}, {0, 0}, {300, 110}, {0.5f, 1}}, "MORE",
-      [&menu] { menu.EkstraBtn(); }, kSecondary);
-  GameObject& buttons = MakePanel("Buttons", group.transform(), {{0.5f, 0}, {0, 0}, {300, 430}, {0.5f, 0}});
+      "EkstraBtn", root, {kBottomLeft, {60, -60}, {300, 110}, {0, 1}}, "MORE", [&menu] { menu.EkstraBtn(); },
+      kSecondary);
+  GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -200}, {300, 430}, {0, 1}});
+  menu.ekstraBtn = &group.AddComponent<engine::Animator>();
+  GameObject& buttons = MakePanel("Buttons", group.transform(), FillParent());
   auto& foldOut = group.AddComponent<engine::FoldOut>();
   foldOut.animator = menu.ekstraBtn;
   foldOut.content = &buttons;

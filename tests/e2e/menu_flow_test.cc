@@ -89,7 +89,7 @@ TEST(MenuFlowTest, APlayerGoesThroughEveryScreenStartsEachModeAndQuits) {
             ASSERT_TRUE(answer["menu"].contains("road"));
             EXPECT_LE(answer["menu"]["road"]["firstTileZ"].get<float>(), 0);
           })
-      .Tap("MenuCanvas/anaEkran/ekstraBtn/EkstraBtn")
+      .Tap("MenuCanvas/anaEkran/EkstraBtn")
       .Do({{"cmd", "step"}, {"frames", 1}})
       .Do({{"cmd", "state"}}, [](const json& answer) { EXPECT_EQ(answer["menu"]["isEkstraOpen"], true); })
       .Tap("MenuCanvas/anaEkran/ekstraBtn/Buttons/Settings")

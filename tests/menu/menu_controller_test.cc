@@ -166,7 +166,7 @@ TEST_F(MenuControllerTest, TheExtraButtonAlternatesOpenAndClose) {
   const char* buttons = "MenuCanvas/anaEkran/ekstraBtn/Buttons";
   EXPECT_FALSE(Shown(buttons)) << "starts closed";
   for (int press = 0; press < 3; ++press) {
-    Tap("MenuCanvas/anaEkran/ekstraBtn/EkstraBtn");
+    Tap("MenuCanvas/anaEkran/EkstraBtn");
     Step();
     EXPECT_EQ(menu().ekstraOpen(), press != 1);
     EXPECT_EQ(Shown(buttons), press != 1);
@@ -177,7 +177,7 @@ TEST_F(MenuControllerTest, TheExtraButtonAlternatesOpenAndClose) {
 
 TEST_F(MenuControllerTest, OverlaysOpenAfterTheirClickAndCloseAtOnce) {
   EnterMenu();
-  Tap("MenuCanvas/anaEkran/ekstraBtn/EkstraBtn");
+  Tap("MenuCanvas/anaEkran/EkstraBtn");
   Step();
   Tap("MenuCanvas/anaEkran/ekstraBtn/Buttons/Settings");
   EXPECT_THAT(menu().settingsBtn->firedTriggers(), ElementsAre("click"));
