@@ -30,7 +30,7 @@ constexpr glm::vec4 kArrow{0.2f, 0.26f, 0.36f, 0.95f};
 constexpr glm::vec2 kRightMiddle{1, 0.5f};
 constexpr glm::vec2 kBottomCenter{0.5f, 1};
 // The rows of an upgrade panel: one attribute each, stacked.
-constexpr float kRowWidth = 380, kRowStep = 190;
+constexpr float kRowWidth = 380, kRowStep = 176;
 
 // A price on a button: a coin, then the figure, its label named after the field that reads it.
 Label& PriceOn(engine::Button& button, const char* priceName, float fontSize) {
@@ -79,7 +79,7 @@ Column BuildColumn(Transform& panel, float y, const ColumnNames& names, float sc
                                colors::kWhite, Align::Right);
   column.slider = &MakeSlider(names.slider, at, {kTopLeft, {0, 54}, {kRowWidth, 22}, {0, 0}}, 0, scale, 0,
                               colors::kAccent, false);
-  column.button = &MakeAnimatedButton(names.button, at, {kTopLeft, {0, 90}, {kRowWidth, 80}, {0, 0}}, "",
+  column.button = &MakeAnimatedButton(names.button, at, {kTopLeft, {0, 88}, {kRowWidth, 72}, {0, 0}}, "",
                                       std::move(buy), colors::kButton, column.anim);
   column.buyText = &PriceOn(*column.button, names.buyText, 40);
   return column;
@@ -114,7 +114,7 @@ void Wire(Panel& panel, const Column& engine, const Column& brake, const Column&
 // comes before the garage first shows them.
 std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   engine::Image& panel =
-      MakeImage("Abilities", screen, {kTopRight, {-40, 280}, {440, 660}, {1, 0}}, colors::kPanel, "rounded");
+      MakeImage("Abilities", screen, {kTopRight, {-40, 280}, {440, 600}, {1, 0}}, colors::kPanel, "rounded");
   auto& abilities = panel.gameObject().AddComponent<Abilities>();
   MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {380, 50}, {0, 0}}, "UPGRADES", 40,
             colors::kWhite, Align::Left);

@@ -83,10 +83,8 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
   MakeAnimatedButton(
       "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back2(); }, kSecondary,
       menu.back2);
-  MakeLabel("Title", root, {kTopLeft, {300, 40}, {600, 100}}, "GARAGE", 80, kTitle, Align::Left);
-  MakeButton(
-      "Play", root, {kBottomRight, {-80, -80}, {420, 150}, {1, 1}}, "PLAY", [&menu] { menu.Play2(); },
-      colors::kGood);
+  // Short enough to stay clear of the banner at the top's middle.
+  MakeLabel("Title", root, {kTopLeft, {300, 40}, {400, 100}}, "GARAGE", 64, kTitle, Align::Left);
   return root;
 }
 

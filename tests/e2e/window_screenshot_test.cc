@@ -349,4 +349,13 @@ TEST_F(MenuWindowTest, TheModeScreenShowsItsTitleModesAndScores) {
   EXPECT_GT(TextStrokes(png, Pixel({320, 300}), Pixel({1600, 800})), 300) << "the mode buttons and figures";
 }
 
+TEST_F(MenuWindowTest, TheGarageShowsTheAircraftWithItsMoneyUpgradesAndPlay) {
+  LoadMenu(true);
+  const StoredPng png = Draw("menu-garage.png", 1);
+  ASSERT_EQ(png.error, "");
+  EXPECT_GT(DistinctColours(png), 500u);
+  EXPECT_GT(TextStrokes(png, Pixel({1440, 280}), Pixel({1880, 940})), 300) << "the upgrade panel's figures";
+  EXPECT_GT(TextStrokes(png, Pixel({1480, 880}), Pixel({1880, 1040})), 40) << "the play button's caption";
+}
+
 }  // namespace
