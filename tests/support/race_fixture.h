@@ -14,6 +14,8 @@ namespace testing_support {
 
 class RaceTest : public HeadlessTest {
  protected:
+  using HeadlessTest::HeadlessTest;
+
   // Loads the race scene; `prepare` runs first, to write saved settings such as "mod".
   void LoadRace(const std::function<void()>& prepare = {});
   // Loads the race and runs its first frame, so every component has started.
