@@ -294,6 +294,8 @@ int SqliteSettingsBackend::ReadRows(std::vector<StoredSetting>& rows) {
       rows.push_back({std::string(key), *value});
       continue;
     }
+    // Storage that cannot be written is read again on every retry; a key is reported once.
+    if (!reportedKeys_.emplace(key).second) continue;
     Log::Error("settings: \"" + std::string(key) + "\" in " + file_.string() + ": " + problem +
                "; it reads as absent");
   }

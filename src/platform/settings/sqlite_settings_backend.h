@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/settings/settings_backend.h"
@@ -54,6 +55,7 @@ class SqliteSettingsBackend final : public SettingsBackend {
   std::optional<Durability> synchronous_;
   bool wal_ = false;
   std::string lastError_;
+  std::set<std::string, std::less<>> reportedKeys_;  // malformed rows already logged
 };
 
 }  // namespace engine
