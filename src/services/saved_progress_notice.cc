@@ -4,13 +4,18 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/settings/settings_store.h"
 #include "platform/ui/label.h"
 
 namespace game {
+namespace {
 
-std::string_view SavedProgressNotice::TextOf(engine::SettingsStore::Notice notice) {
-  return notice == engine::SettingsStore::Notice::ProgressReset ? kResetText : kCannotSaveText;
+std::string_view TextOf(engine::SettingsStore::Notice notice) {
+  return notice == engine::SettingsStore::Notice::ProgressReset ? SavedProgressNotice::kResetText
+                                                                : SavedProgressNotice::kCannotSaveText;
 }
+
+}  // namespace
 
 void SavedProgressNotice::OnStart() {
   assert(panel && message && "SavedProgressNotice needs its panel and message; build it with its scene");

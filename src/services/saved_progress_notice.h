@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "platform/core/component.h"
-#include "platform/settings/settings_store.h"
 
 namespace engine {
 class GameObject;
@@ -26,8 +25,6 @@ class SavedProgressNotice : public engine::Component {
   engine::Label* message = nullptr;
   // Real seconds a notice stays up, whatever the game's time scale.
   float seconds = 6;
-
-  static std::string_view TextOf(engine::SettingsStore::Notice notice);
 
   void OnStart() override;
   void OnFrame() override;

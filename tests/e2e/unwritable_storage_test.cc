@@ -19,21 +19,39 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-// $1 the mount point, $2 the program, $3 the spoiling ("ro" or "full"); each session's answers follow a
-// "== session" line.
+// $1 the mount point, $2 the program, $3 the spoiling: "ro" (remounted read-only), "crashed-ro" (the
+// same after a session killed with its progress still in the WAL) or "full"; the answers of each
+// session after the first follow a "== session" line.
 constexpr const char* kScript = R"(
 set -e
 mount -t tmpfs -o size=1m tmpfs "$1" || exit 77
-session() { echo "== session"; "$2" --headless --automation --scene Game --seed 5 --data-dir "$1/data" 2>/dev/null; }
-printf '%s\n' '{"cmd":"settings.set","key":"money","int":777}' '{"cmd":"settings.set","key":"engine0","float":6}' \
-  '{"cmd":"step","frames":2}' '{"cmd":"quit"}' | session "$@"
-if [ "$3" = ro ]; then mount -o remount,ro "$1"; else dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true; fi
+game() { "$2" --headless --automation --scene Game --seed 5 --data-dir "$1/data"; }
+session() { echo "== session"; game "$@" 2>/dev/null; }
+first='{"cmd":"settings.set","key":"money","int":777}
+{"cmd":"settings.set","key":"engine0","float":6}
+{"cmd":"step","frames":2}'
+if [ "$3" = crashed-ro ]; then
+  mkfifo "$1/in"
+  "$2" --headless --automation --scene Game --seed 5 --data-dir "$1/data" <"$1/in" >"$1/out" 2>/dev/null &
+  pid=$!
+  exec 3>"$1/in"
+  printf '%s\n' "$first" >&3
+  until grep -q '"frame"' "$1/out"; do sleep 0.05; done
+  kill -9 "$pid"
+  wait "$pid" || true
+  exec 3>&-
+  rm "$1/in" "$1/out"
+  [ -s "$1/data/settings.db-wal" ]
+else
+  printf '%s\n' "$first" '{"cmd":"quit"}' | game "$@" >/dev/null 2>&1
+fi
+if [ "$3" = full ]; then dd if=/dev/zero of="$1/filler" bs=4k 2>/dev/null || true; else mount -o remount,ro "$1"; fi
 printf '%s\n' '{"cmd":"log"}' '{"cmd":"step","frames":2}' '{"cmd":"find","path":"SavedProgressNotice/Panel"}' \
   '{"cmd":"find","path":"SavedProgressNotice/Panel/message"}' '{"cmd":"settings.get","key":"money"}' \
   '{"cmd":"settings.get","key":"engine0"}' '{"cmd":"settings.set","key":"money","int":10}' '{"cmd":"step","frames":600}' \
   '{"cmd":"settings.get","key":"money"}' '{"cmd":"find","path":"SavedProgressNotice/Panel"}' '{"cmd":"log"}' \
   '{"cmd":"quit"}' | session "$@"
-if [ "$3" = ro ]; then mount -o remount,rw "$1"; else rm "$1/filler"; fi
+if [ "$3" = full ]; then rm "$1/filler"; else mount -o remount,rw "$1"; fi
 printf '%s\n' '{"cmd":"log"}' '{"cmd":"settings.get","key":"money"}' '{"cmd":"settings.set","key":"money","int":5}' \
   '{"cmd":"step","frames":2}' '{"cmd":"quit"}' | session "$@"
 printf '%s\n' '{"cmd":"settings.get","key":"money"}' '{"cmd":"quit"}' | session "$@"
@@ -53,7 +71,7 @@ std::vector<std::vector<json>> Sessions(const std::string& output) {
 
 std::vector<std::string> ErrorLines(const json& logAnswer) {
   std::vector<std::string> errors;
-  for (const json& line : logAnswer["lines"])
+  for (const json& line : logAnswer.value("lines", json::array()))
     if (line["level"] == "error") errors.push_back(line["text"]);
   return errors;
 }
@@ -71,31 +89,33 @@ TEST_P(UnwritableStorageTest, PlaysWithTheSavedProgressKeepsChangesInMemoryAndSa
     GTEST_SKIP() << "this machine does not let the test mount a tmpfs: " << run.output.substr(0, 300);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   const auto sessions = Sessions(run.output);
-  ASSERT_EQ(sessions.size(), 4u) << run.output.substr(0, 4000);
+  ASSERT_EQ(sessions.size(), 3u) << run.output.substr(0, 4000);
 
-  const std::vector<json>& unwritable = sessions[1];
+  const std::vector<json>& unwritable = sessions[0];
   ASSERT_EQ(unwritable.size(), 12u) << run.output.substr(0, 4000);
   const std::vector<std::string> opening = ErrorLines(unwritable[0]);
   ASSERT_EQ(opening.size(), 1u) << testing::PrintToString(opening);
   EXPECT_THAT(opening[0], HasSubstr("can be read but not written"));
-  EXPECT_EQ(unwritable[2]["active"], true) << "the player is told";
-  EXPECT_EQ(unwritable[3]["text"], "Progress cannot be saved on this device right now");
-  EXPECT_EQ(unwritable[4]["int"], 777) << "the saved money is there to spend";
-  EXPECT_EQ(unwritable[5]["float"], 6);
-  EXPECT_EQ(unwritable[8]["int"], 10) << "changes are kept in memory";
-  EXPECT_EQ(unwritable[9]["active"], false) << "the notice goes by itself";
+  EXPECT_EQ(unwritable[2].value("active", json()), true) << "the player is told";
+  EXPECT_EQ(unwritable[3].value("text", json()), "Progress cannot be saved on this device right now");
+  EXPECT_EQ(unwritable[4].value("int", json()), 777) << "the saved money is there to spend";
+  EXPECT_EQ(unwritable[5].value("float", json()), 6);
+  EXPECT_EQ(unwritable[8].value("int", json()), 10) << "changes are kept in memory";
+  EXPECT_EQ(unwritable[9].value("active", json()), false) << "the notice goes by itself";
   EXPECT_TRUE(ErrorLines(unwritable[10]).empty()) << "one line is enough";
 
-  const std::vector<json>& healed = sessions[2];
+  const std::vector<json>& healed = sessions[1];
   ASSERT_EQ(healed.size(), 5u);
   EXPECT_TRUE(ErrorLines(healed[0]).empty()) << testing::PrintToString(ErrorLines(healed[0]));
-  EXPECT_EQ(healed[1]["int"], 777) << "the file was left as it was";
-  ASSERT_EQ(sessions[3].size(), 2u);
-  EXPECT_EQ(sessions[3][0]["int"], 5) << "with room or rights again, saving works as usual";
+  EXPECT_EQ(healed[1].value("int", json()), 777) << "the file was left as it was";
+  ASSERT_EQ(sessions[2].size(), 2u);
+  EXPECT_EQ(sessions[2][0].value("int", json()), 5) << "with room or rights again, saving works as usual";
 }
 
-INSTANTIATE_TEST_SUITE_P(Disks, UnwritableStorageTest, testing::Values("ro", "full"), [](const auto& info) {
-  return std::string(info.param) == "ro" ? "ReadOnly" : "Full";
-});
+INSTANTIATE_TEST_SUITE_P(Disks, UnwritableStorageTest, testing::Values("ro", "crashed-ro", "full"),
+                         [](const auto& info) {
+                           const std::string disk = info.param;
+                           return disk == "ro" ? "ReadOnly" : disk == "full" ? "Full" : "ReadOnlyAfterACrash";
+                         });
 
 }  // namespace

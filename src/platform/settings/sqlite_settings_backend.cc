@@ -234,13 +234,17 @@ SqliteSettingsBackend::Opened SqliteSettingsBackend::OpenChecked(std::vector<Sto
 }
 
 // Reading a WAL database needs its -shm index, which a read-only or full folder may not let SQLite
-// create. With nothing in the WAL the file alone is the whole database, so it opens as immutable and
-// needs no index; a WAL with commits in it is read through the index left beside it.
+// create. With nothing in the WAL (nor a rollback journal left behind) the file alone is the whole
+// database, so it opens as immutable and needs no index; otherwise SQLite must see the side files, and
+// reads through the index left beside the WAL.
 int SqliteSettingsBackend::OpenForReading() {
-  std::error_code error;
-  const auto walSize = std::filesystem::file_size(WithSuffix(file_, "-wal"), error);
-  const bool walHoldsCommits = !error && walSize > 0;
-  const std::string uri = FileUri(file_, walHoldsCommits ? "mode=ro" : "immutable=1");
+  const auto holdsBytes = [&](std::string_view suffix) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(WithSuffix(file_, suffix), error);
+    return !error && size > 0;
+  };
+  const bool wholeInTheFile = !holdsBytes("-wal") && !holdsBytes("-journal");
+  const std::string uri = FileUri(file_, wholeInTheFile ? "immutable=1" : "mode=ro");
   return sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
