@@ -58,8 +58,8 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
                  "); playing from defaults in memory and retrying");
       return;
     case SettingsLoad::Access::ReadOnly:
-      // Reopening for writes later could meet a file another start has changed since; the next start
-      // opens it afresh.
+      // Play moves on from what the file holds; writing that back later would first need proof that
+      // nothing else changed the file meanwhile, so the next start opens it afresh instead.
       memoryOnly_ = true;
       Tell(Notice::CannotSave);
       Log::Error("settings: saved progress can be read but not written (" +
