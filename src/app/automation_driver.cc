@@ -1,5 +1,6 @@
 #include "app/automation_driver.h"
 
+#include <cmath>
 #include <limits>
 
 #include "assets/scene_state.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
+#include "services/settings_catalogue.h"
 
 namespace app {
 namespace {
@@ -322,6 +324,10 @@ std::string AutomationDriver::SettingsSet(const Json& request, Json&) {
   const auto floatValue = request.find("float");
   if ((intValue == request.end()) == (floatValue == request.end()))
     return "give exactly one of \"int\" or \"float\"";
+  const engine::SettingType given =
+      intValue != request.end() ? engine::SettingType::Int : engine::SettingType::Float;
+  if (const auto held = game::CatalogueType(key); held && *held != given)
+    return "\"" + key + "\" holds " + (*held == engine::SettingType::Int ? "an int" : "a float");
   if (intValue != request.end()) {
     if (!intValue->is_number_integer()) return "\"int\" must be an integer";
     const int64_t v = intValue->get<int64_t>();
@@ -331,7 +337,10 @@ std::string AutomationDriver::SettingsSet(const Json& request, Json&) {
     return {};
   }
   if (!floatValue->is_number()) return "\"float\" must be a number";
-  runtime_.settings().SetFloat(key, floatValue->get<float>());
+  const double v = floatValue->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    return "\"float\" must be a finite number within the range of a 32-bit float";
+  runtime_.settings().SetFloat(key, static_cast<float>(v));
   return {};
 }
 

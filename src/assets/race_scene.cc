@@ -6,6 +6,7 @@
 #include "assets/race_layers.h"
 #include "assets/results_screen.h"
 #include "assets/road_content.h"
+#include "assets/saved_progress_notice_overlay.h"
 #include "assets/sound_object.h"
 #include "assets/visuals.h"
 #include "platform/core/scene.h"
@@ -95,6 +96,7 @@ void BuildRaceScene() {
   hub.finishCanvas = ResultsScreenTemplate();
   BuildRaceHud(hub);
   BuildControlOverlay(hub);
+  BuildSavedProgressNotice();
 }
 
 }  // namespace game::assets

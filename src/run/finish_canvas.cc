@@ -1,5 +1,7 @@
 #include "run/finish_canvas.h"
 
+#include <limits>
+
 #include "menu/menu_controller.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -94,7 +96,9 @@ void FinishCanvas::CalculateMoney() {
   if (i == 0) {
     const bool passed = PlaneController::Instance->isFinish && run.toplananStar >= run.gorevStar;
     if (passed) {
-      Write(kLevel.key, Read(kOynananLevel) + 1);
+      // A tampered level at the top of the int range stays there instead of wrapping round.
+      const int played = Read(kOynananLevel);
+      Write(kLevel.key, played < std::numeric_limits<int>::max() ? played + 1 : played);
       fM = 100;
       finalMonText->SetText(engine::IntText(fM));
       ShowMark(okSprite);

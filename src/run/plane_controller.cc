@@ -28,8 +28,8 @@ void PlaneController::OnStart() {
 
 void PlaneController::UcakOzellikleriAta() {
   const int aircraft = ClampAircraft(TileManager::Instance ? TileManager::Instance->yarisanCar : 0);
-  const float engineLevel = Read(kEngineFlight[aircraft]);
-  const float manoeuvreLevel = Read(kManevraFlight[aircraft]);
+  const float engineLevel = ReadUpgradeLevel(kEngineFlight[aircraft]);
+  const float manoeuvreLevel = ReadUpgradeLevel(kManevraFlight[aircraft]);
   topSpeed = engineLevel * 8 + 25;
   ivmeRate = engineLevel / 10;
   manevraRate = manoeuvreLevel / 10 * 6 + 3;

@@ -1,10 +1,12 @@
 // Every settings key the game saves: its name, its type and the default each reader applies. Game code
-// reaches saved progress only through these names, so no key or default is spelled in two places.
+// reaches saved progress only through these names, so no key or default is spelled in two places. A new
+// key joins SettingsCatalogue() too, so tools and the bad-value sweep know it.
 #pragma once
 
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -174,6 +176,18 @@ void Write(Key<T> key, T value) {
 template <class T>
 void Write(const Setting<T>& setting, T value) {
   Write(setting.key, value);
+}
+
+// Free upgrades have no cap and saved progress can be tampered with, so a level read for play is held
+// to the range in which every formula built on it stays finite: 0 to 100 play as saved, a level
+// beyond plays as the nearer end. The store never hands out a float that is not finite; a reader that
+// computes with a level still gets the default for one.
+inline constexpr float kHighestPlayedUpgradeLevel = 100;
+
+inline float ReadUpgradeLevel(const Setting<float>& level) {
+  const float saved = Read(level);
+  if (!std::isfinite(saved)) return level.defaultValue;
+  return std::clamp(saved, 0.0f, kHighestPlayedUpgradeLevel);
 }
 
 template <class T>

@@ -61,6 +61,11 @@ TEST_F(AutomationDriverTest, BadRequestsAreAnsweredWithAClearErrorAndServingGoes
       {R"({"cmd":"settings.set","key":"money","int":1.5})", "\"int\" must be an integer"},
       {R"({"cmd":"settings.set","key":"money","int":4294967296})", "32 bits"},
       {R"({"cmd":"settings.set","key":"money"})", "exactly one"},
+      {R"({"cmd":"settings.set","key":"money","float":5})", "\"money\" holds an int"},
+      {R"({"cmd":"settings.set","key":"engine0","int":5})", "\"engine0\" holds a float"},
+      {R"({"cmd":"settings.set","key":"engine0","float":1e308})", "32-bit float"},
+      {R"({"cmd":"settings.set","key":"engine0","float":-3.5e38})", "32-bit float"},
+      {R"({"cmd":"settings.set","key":"manevra0","float":1e400})", "malformed JSON"},  // beyond a double
       {R"({"cmd":"seed"})", "missing \"value\""},
   };
   for (const Case& c : cases) {
@@ -69,6 +74,7 @@ TEST_F(AutomationDriverTest, BadRequestsAreAnsweredWithAClearErrorAndServingGoes
     EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error)) << c.request;
   }
   EXPECT_EQ(Ask(R"({"cmd":"scene"})")["name"], "Yard");
+  for (const char* key : {"money", "engine0", "manevra0"}) EXPECT_FALSE(settings().HasKey(key)) << key;
 }
 
 TEST_F(AutomationDriverTest, StepsFindsLoadsAndReadsSettings) {
@@ -88,6 +94,10 @@ TEST_F(AutomationDriverTest, StepsFindsLoadsAndReadsSettings) {
   EXPECT_EQ(Ask(R"({"cmd":"settings.set","key":"volume","float":0.5})")["ok"], true);
   EXPECT_EQ(Ask(R"({"cmd":"settings.get","key":"volume"})")["float"], 0.5);
   EXPECT_EQ(Ask(R"({"cmd":"settings.get","key":"nothing"})")["exists"], false);
+  EXPECT_EQ(Ask(R"({"cmd":"settings.set","key":"engine0","float":3.4028234e38})")["ok"], true)
+      << "the largest float fits; play holds the level to its range";
+  EXPECT_EQ(Ask(R"({"cmd":"settings.set","key":"a tool's own key","float":2})")["ok"], true)
+      << "a key the game does not save takes either type";
 
   const json loaded = Ask(R"({"cmd":"load","scene":"Field"})");
   EXPECT_EQ(loaded["name"], "Field");

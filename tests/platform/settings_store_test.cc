@@ -18,6 +18,7 @@
 
 #include "platform/core/log.h"
 #include "platform/settings/memory_settings_backend.h"
+#include "support/raw_settings_rows.h"
 
 namespace engine {
 namespace {
@@ -45,8 +46,13 @@ class SettingsStoreTest : public testing::Test {
   void SetUp() override { Log::ClearCaptured(); }
 
   SettingsStore& Open(const std::vector<StoredSetting>& stored = {}, bool available = true) {
+    return OpenWith(stored, [available](MemorySettingsBackend& disk) { disk.SetAvailable(available); });
+  }
+  // `prepare` sets up the disk before the store opens it.
+  SettingsStore& OpenWith(const std::vector<StoredSetting>& stored,
+                          const std::function<void(MemorySettingsBackend&)>& prepare) {
     auto backend = std::make_unique<MemorySettingsBackend>(stored);
-    backend->SetAvailable(available);
+    if (prepare) prepare(*backend);
     backend_ = backend.get();
     store_ = std::make_unique<SettingsStore>(std::move(backend));
     store_->SetCoalescedKeys(kCoalesced);
@@ -106,7 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RewriteCase{"SameInt", SettingValue::Int(7), [](auto& s) { s.SetInt("key", 7); }, false},
         RewriteCase{"SameFloat", SettingValue::Float(0.1f), [](auto& s) { s.SetFloat("key", 0.1f); }, false},
-        RewriteCase{"SameNaN", SettingValue::Float(kNaN), [](auto& s) { s.SetFloat("key", kNaN); }, false},
         RewriteCase{"NegativeZero", SettingValue::Float(0.0f), [](auto& s) { s.SetFloat("key", -0.0f); },
                     true},
         RewriteCase{"OtherInt", SettingValue::Int(7), [](auto& s) { s.SetInt("key", 8); }, true},
@@ -183,6 +188,119 @@ TEST_F(SettingsStoreTest, FlushCommitsPendingCoalescedKeysDurably) {
   ASSERT_EQ(commits().size(), 2u);
   EXPECT_EQ(commits()[1].durability, Durability::Full);
   EXPECT_EQ(backend_->stored().at("volume"), SettingValue::Float(0.25f));
+}
+
+const float kInfinity = std::numeric_limits<float>::infinity();
+
+TEST_F(SettingsStoreTest, StoredFloatsThatAreNotFiniteReadAsAbsentWithOneLineEach) {
+  SettingsStore& store = Open({{"engine0", SettingValue::Float(kInfinity)},
+                               {"engine1", SettingValue::Float(-kInfinity)},
+                               {"manevra0", SettingValue::Float(kNaN)},
+                               {"manevra1", SettingValue::Float(std::numeric_limits<float>::max())},
+                               {"money", SettingValue::Int(777)}});
+  for (const char* key : {"engine0", "engine1", "manevra0"}) {
+    EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_EQ(store.GetFloat(key, 4), 4) << key;
+  }
+  EXPECT_EQ(store.GetFloat("manevra1", 4), std::numeric_limits<float>::max()) << "finite, so it stays";
+  EXPECT_EQ(store.GetInt("money", 0), 777);
+  ASSERT_EQ(CountLines(LogLevel::Error), 3);
+  EXPECT_NE(Log::Captured()[0].text.find("\"engine0\" holds infinity"), std::string::npos)
+      << Log::Captured()[0].text;
+  for (double now = 0; now < 2; now += kFrame) store.CommitFrame(now);
+  EXPECT_EQ(CountLines(LogLevel::Error), 3) << "each is told once";
+  EXPECT_TRUE(commits().empty()) << "dropping a value is no write";
+}
+
+TEST_F(SettingsStoreTest, WritingAFloatThatIsNotFiniteIsAProgrammingError) {
+  SettingsStore& store = Open({{"engine0", SettingValue::Float(5)}});
+  for (const float bad : {kNaN, kInfinity, -kInfinity}) {
+    EXPECT_DEBUG_DEATH(store.SetFloat("engine0", bad), "only finite floats") << bad;
+    EXPECT_EQ(store.GetFloat("engine0", 0), 5) << "an optimised build refuses the write";
+  }
+}
+
+// What the player is told about saved progress: each trouble once, in the order it happened.
+struct NoticeCase {
+  const char* name;
+  std::function<void(MemorySettingsBackend&)> before;  // the disk as the store opens
+  std::function<void(MemorySettingsBackend&)> during;  // what happens to it in play
+  std::vector<SettingsStore::Notice> told;
+};
+void PrintTo(const NoticeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class NoticeTest : public SettingsStoreTest, public testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(NoticeTest, TellsEachTroubleOnce) {
+  const NoticeCase& c = GetParam();
+  OpenWith({{"money", SettingValue::Int(777)}}, c.before);
+  if (c.during) c.during(*backend_);
+  std::vector<SettingsStore::Notice> told;
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    store_->SetInt("best1", frame);
+    store_->CommitFrame(frame * kFrame);
+    while (const auto notice = store_->TakeNotice()) told.push_back(*notice);
+  }
+  EXPECT_EQ(told, c.told);
+}
+
+using N = SettingsStore::Notice;
+INSTANTIATE_TEST_SUITE_P(
+    Troubles, NoticeTest,
+    testing::Values(NoticeCase{"AllWell", {}, {}, {}},
+                    NoticeCase{"DamagedFile", [](auto& b) { b.Damage(); }, {}, {N::ProgressReset}},
+                    NoticeCase{"Unreachable", [](auto& b) { b.SetAvailable(false); }, {}, {N::CannotSave}},
+                    NoticeCase{"ReadOnly", [](auto& b) { b.SetReadOnly(true); }, {}, {N::CannotSave}},
+                    NoticeCase{"DiskFillsInPlay", {}, [](auto& b) { b.SetReadOnly(true); }, {N::CannotSave}},
+                    NoticeCase{"DamagedAndUnwritable",
+                               [](auto& b) {
+                                 b.Damage();
+                                 b.SetReadOnly(true);
+                               },
+                               {},
+                               {N::ProgressReset, N::CannotSave}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsStoreTest, AFailureAfterARecoveryIsToldAgain) {
+  SettingsStore& store = Open();
+  int told = 0;
+  for (int episode = 0; episode < 2; ++episode) {
+    backend_->SetAvailable(false);
+    for (double now = episode * 20; now < episode * 20 + 10; now += kFrame) {
+      store.SetInt("money", static_cast<int>(now * 60));
+      store.CommitFrame(now);
+    }
+    backend_->SetAvailable(true);
+    for (double now = episode * 20 + 10; now < episode * 20 + 20; now += kFrame) store.CommitFrame(now);
+    while (store.TakeNotice()) ++told;
+  }
+  EXPECT_EQ(told, 2);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyStoragePlaysWithItsProgressAndNeverWrites) {
+  SettingsStore& store = OpenWith({{"money", SettingValue::Int(777)}, {"car2", SettingValue::Int(1)}},
+                                  [](MemorySettingsBackend& disk) { disk.SetReadOnly(true); });
+  EXPECT_EQ(store.GetInt("money", 0), 777);
+  EXPECT_EQ(store.GetInt("car2", 0), 1);
+  store.SetInt("money", 700);
+  for (double now = 0; now < 30; now += kFrame) store.CommitFrame(now);
+  store.Flush();
+  EXPECT_EQ(store.GetInt("money", 0), 700) << "changes stay in memory";
+  EXPECT_EQ(backend_->failedAttempts(), 0) << "nothing is tried against a disk known to refuse";
+  EXPECT_EQ(backend_->stored().at("money"), SettingValue::Int(777));
+  ASSERT_EQ(CountLines(LogLevel::Error), 1);
+  EXPECT_NE(Log::Captured()[0].text.find("can be read but not written"), std::string::npos);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyStorageWithNothingInItIsRetriedAndSavesOnceWritable) {
+  SettingsStore& store = OpenWith({}, [](MemorySettingsBackend& disk) { disk.SetReadOnly(true); });
+  store.SetInt("money", 40);
+  store.CommitFrame(0);
+  backend_->SetReadOnly(false);
+  for (double now = 0; now < 10; now += kFrame) store.CommitFrame(now);
+  EXPECT_EQ(backend_->stored().at("money"), SettingValue::Int(40));
 }
 
 TEST_F(SettingsStoreTest, FailingStorageKeepsValuesLogsOnceRetriesAndRecovers) {
@@ -289,8 +407,8 @@ TEST_F(SqliteSettingsStoreTest, AReopenedDatabaseHoldsWhatWasCommitted) {
       {"negativeZero", SettingValue::Float(-0.0f)},
       {"whole", SettingValue::Float(8.0f)},
       {"tiny", SettingValue::Float(std::numeric_limits<float>::denorm_min())},
-      {"huge", SettingValue::Float(std::numeric_limits<float>::infinity())},
-      {"nan", SettingValue::Float(kNaN)},
+      {"largest", SettingValue::Float(std::numeric_limits<float>::max())},
+      {"lowest", SettingValue::Float(std::numeric_limits<float>::lowest())},
       {"Level", SettingValue::Int(3)},
       {"level", SettingValue::Int(-3)},
       {"key with 'quotes'; DROP TABLE settings; --", SettingValue::Int(1)},
@@ -329,6 +447,65 @@ TEST_F(SqliteSettingsStoreTest, AZeroLengthFileOpensAsAnEmptyDatabase) {
   EXPECT_EQ(SettingsStore::OpenDirectory(folder_)->GetInt("money", 0), 10);
   EXPECT_TRUE(Log::Captured().empty());
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"settings.db"}));
+}
+
+TEST_F(SqliteSettingsStoreTest, RowsOurWriterCannotMakeReadAsAbsentWithOneLineEach) {
+  using testing_support::RawSettingsRow;
+  using S = RawSettingsRow::Storage;
+  const RawSettingsRow bad[] = {
+      {"engine0", 1, S::Real, 0, std::numeric_limits<double>::infinity()},
+      {"engine1", 1, S::Real, 0, -std::numeric_limits<double>::infinity()},
+      {"engine2", 1, S::Null},  // how SQLite keeps a NaN
+      {"engine3", 1, S::Real, 0, 1e300},
+      {"engine4", 1, S::Text, 0, 0, "fast"},
+      {"manevra0", 1, S::Blob, 0, 0, std::string("\0\x01", 2)},
+      {"money", 0, S::Integer, int64_t{1} << 40},
+      {"Level", 0, S::Real, 0, 3.5},
+  };
+  const RawSettingsRow good[] = {
+      {"brake0", 1, S::Real, 0, 4},
+      {"manevra1", 1, S::Integer, 6},  // a whole float SQLite chose to keep as an integer
+      {"best1", 0, S::Integer, 900},
+  };
+  fs::create_directories(folder_);
+  testing_support::WriteRawSettingsRows(folder_, bad);
+  testing_support::WriteRawSettingsRows(folder_, good);
+  Log::ClearCaptured();
+
+  auto store = SettingsStore::OpenDirectory(folder_);
+  for (const RawSettingsRow& row : bad) {
+    EXPECT_FALSE(store->HasKey(row.key)) << row.key;
+    const auto& lines = Log::Captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const LogLine& line) {
+                              return line.text.find("\"" + row.key + "\"") != std::string::npos;
+                            }),
+              1)
+        << row.key;
+  }
+  EXPECT_EQ(CountLines(LogLevel::Error), static_cast<int>(std::size(bad)));
+  EXPECT_EQ(store->Find("brake0"), SettingValue::Float(4));
+  EXPECT_EQ(store->Find("manevra1"), SettingValue::Float(6));
+  EXPECT_EQ(store->Find("best1"), SettingValue::Int(900));
+  EXPECT_FALSE(store->TakeNotice()) << "a few bad values are no reset";
+}
+
+TEST_F(SqliteSettingsStoreTest, AFolderWhereTheFileBelongsIsMovedAsideAndAFreshStoreStarts) {
+  fs::create_directories(db());
+  WriteBytes(db() / "kept.txt", "whatever was in it");
+  {
+    auto store = SettingsStore::OpenDirectory(folder_);
+    EXPECT_EQ(store->TakeNotice(), SettingsStore::Notice::ProgressReset);
+    EXPECT_FALSE(store->TakeNotice());
+    store->SetInt("money", 5);
+  }
+  EXPECT_EQ(CountLines(LogLevel::Error), 1);
+  const std::vector<std::string> names = FolderNames();
+  ASSERT_EQ(names.size(), 2u) << testing::PrintToString(names);
+  EXPECT_EQ(names[0], "settings.db");
+  EXPECT_EQ(names[1].rfind("settings.db.corrupt-", 0), 0u) << names[1];
+  EXPECT_EQ(ReadBytes(folder_ / names[1] / "kept.txt"), "whatever was in it") << "moved, never deleted";
+  EXPECT_EQ(SettingsStore::OpenDirectory(folder_)->GetInt("money", 0), 5) << "saving works there again";
 }
 
 struct SpoiledFileCase {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ostream>
 
 #include "platform/anim/animator.h"
@@ -185,6 +186,57 @@ INSTANTIATE_TEST_SUITE_P(Race, RaceCraftEngineLevelTest, ::testing::Values(4.0f,
                          [](const auto& info) {
                            return "Level" + std::to_string(static_cast<int>(info.param));
                          });
+
+// Free upgrades have no cap and a store can be tampered with: a level beyond 0..100 flies as the nearer
+// end, and whatever is stored, the flight stays in numbers.
+struct StoredLevels {
+  const char* name;
+  float engine, manevra;
+  float topSpeed, manevraRate;
+};
+void PrintTo(const StoredLevels& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RaceCraftStoredLevelTest : public RaceCraftTest, public ::testing::WithParamInterface<StoredLevels> {};
+
+TEST_P(RaceCraftStoredLevelTest, FliesAsTheNearerEndOfTheRangeAndStaysFinite) {
+  const StoredLevels& c = GetParam();
+  StartRace([&c] {
+    Write(kMod.key, 1);
+    Write(kEngine[0], c.engine);
+    Write(kManevra[0], c.manevra);
+  });
+  FlyAtSafeHeight();
+  MakeCraftUntouchable();
+  EXPECT_FLOAT_EQ(craft().topSpeed, c.topSpeed);
+  EXPECT_FLOAT_EQ(craft().manevraRate, c.manevraRate);
+
+  HoldThrottle(1);
+  PressNitro();
+  run().nosTime = 1000;
+  SetJoystick({1, 1});
+  // Nitro climbs to ten above the top speed, in steps of twice the top key.
+  const float fastest = c.topSpeed + 10 + 2 * craft().hizaBagliIvme.Evaluate(c.topSpeed);
+  for (int frame = 0; frame < 600; ++frame) {
+    Step();
+    const glm::vec3 position = craft().transform().position();
+    ASSERT_TRUE(std::isfinite(craft().speed) && std::isfinite(position.x) && std::isfinite(position.y))
+        << "frame " << frame;
+    ASSERT_LE(craft().speed, fastest) << "frame " << frame;
+  }
+  EXPECT_TRUE(std::isfinite(run().score));
+  EXPECT_TRUE(std::isfinite(run().distance));
+}
+
+constexpr float kLargest = std::numeric_limits<float>::max();
+INSTANTIATE_TEST_SUITE_P(Race, RaceCraftStoredLevelTest,
+                         ::testing::Values(StoredLevels{"Hundred", 100, 100, 825, 63},
+                                           StoredLevels{"AboveTheRange", 1e30f, 150, 825, 63},
+                                           StoredLevels{"LargestFloat", kLargest, kLargest, 825, 63},
+                                           StoredLevels{"BelowTheRange", -5, -1e30f, 25, 3},
+                                           StoredLevels{"LowestFloat", -kLargest, -kLargest, 25, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaceCraftTest, TopAccelerationKeyIsExactUpToTheCapAndHeldBeyondIt) {
   // Up to level 10 the key is r / (32 - 16 r); from there the divisor stays 16.

@@ -15,6 +15,8 @@ namespace testing_support {
 
 class RaceFlightTest : public RaceTest {
  protected:
+  using RaceTest::RaceTest;
+
   // Above the road blocks and below the gantry beams, so a long flight meets nothing.
   void FlyAtSafeHeight() { craft().transform().SetPosition({0, 0, 0}); }
 

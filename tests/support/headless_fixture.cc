@@ -15,13 +15,20 @@ namespace testing_support {
 
 HeadlessTest::HeadlessTest() : HeadlessTest(std::make_unique<engine::ScriptedAdNetwork>()) {}
 
-HeadlessTest::HeadlessTest(std::unique_ptr<engine::AdNetwork> ads) {
+HeadlessTest::HeadlessTest(std::unique_ptr<engine::AdNetwork> ads)
+    : HeadlessTest(engine::SettingsStore::InMemory(), std::move(ads)) {}
+
+HeadlessTest::HeadlessTest(std::unique_ptr<engine::SettingsStore> settings)
+    : HeadlessTest(std::move(settings), std::make_unique<engine::ScriptedAdNetwork>()) {}
+
+HeadlessTest::HeadlessTest(std::unique_ptr<engine::SettingsStore> settings,
+                           std::unique_ptr<engine::AdNetwork> ads) {
   game::ResetApplicationState();
   engine::Random::Seed(1);
   engine::Log::ClearCaptured();
-  runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeDevices{
-      engine::SettingsStore::InMemory(), std::make_unique<engine::RecordingAudioBackend>(),
-      std::make_unique<engine::RecordingUrlOpener>(), std::move(ads)});
+  runtime_ = std::make_unique<engine::Runtime>(
+      engine::RuntimeDevices{std::move(settings), std::make_unique<engine::RecordingAudioBackend>(),
+                             std::make_unique<engine::RecordingUrlOpener>(), std::move(ads)});
   runtime_->language().Override("en");
   runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
 }

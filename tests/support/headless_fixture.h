@@ -17,9 +17,11 @@ class HeadlessTest : public ::testing::Test {
  protected:
   static constexpr float kFrameTime = 1.0f / 60;
 
-  // Adverts come from the scripted network unless a test brings its own.
+  // Adverts come from the scripted network and settings live in memory unless a test brings its own.
   HeadlessTest();
   explicit HeadlessTest(std::unique_ptr<engine::AdNetwork> ads);
+  explicit HeadlessTest(std::unique_ptr<engine::SettingsStore> settings);
+  HeadlessTest(std::unique_ptr<engine::SettingsStore> settings, std::unique_ptr<engine::AdNetwork> ads);
   ~HeadlessTest() override;
 
   engine::Runtime& runtime() { return *runtime_; }

@@ -13,6 +13,8 @@ namespace testing_support {
 
 class RaceTest : public HeadlessTest {
  protected:
+  using HeadlessTest::HeadlessTest;
+
   // The scenes the game can load; every one the game has unless a test leaves some out.
   virtual void RegisterScenes();
   // Loads the race scene; `prepare` runs first, to write saved settings such as "mod".

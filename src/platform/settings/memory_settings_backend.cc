@@ -6,15 +6,21 @@ MemorySettingsBackend::MemorySettingsBackend(const std::vector<StoredSetting>& s
   for (const StoredSetting& row : stored) stored_.insert_or_assign(row.key, row.value);
 }
 
-bool MemorySettingsBackend::Load(std::vector<StoredSetting>& rows) {
+SettingsLoad MemorySettingsBackend::Load(std::vector<StoredSetting>& rows) {
   rows.clear();
-  if (!available_) return Unavailable();
+  if (!available_) {
+    Unavailable();
+    return {};
+  }
+  SettingsLoad load{readOnly_ ? SettingsLoad::Access::ReadOnly : SettingsLoad::Access::ReadWrite, damaged_};
+  if (damaged_) stored_.clear();
+  damaged_ = false;
   for (const auto& [key, value] : stored_) rows.push_back({key, value});
-  return true;
+  return load;
 }
 
 bool MemorySettingsBackend::Commit(std::span<const SettingsRow> rows, Durability durability) {
-  if (!available_) return Unavailable();
+  if (!available_ || readOnly_) return Unavailable();
   CommitRecord& record = commits_.emplace_back(CommitRecord{durability, {}});
   for (const SettingsRow& row : rows) {
     stored_.insert_or_assign(std::string(row.key), row.value);
@@ -24,7 +30,7 @@ bool MemorySettingsBackend::Commit(std::span<const SettingsRow> rows, Durability
 }
 
 std::string_view MemorySettingsBackend::LastError() const {
-  return "storage unavailable";
+  return readOnly_ ? "storage is read-only" : "storage unavailable";
 }
 
 bool MemorySettingsBackend::Unavailable() {

@@ -1,5 +1,5 @@
 // One saved setting: a 32-bit int or a 32-bit float. It is kept as its bit pattern, so "unchanged"
-// means bit-identical: -0 written over 0 is a change, the same NaN written again is not.
+// means bit-identical: -0 written over 0 is a change.
 #pragma once
 
 #include <bit>

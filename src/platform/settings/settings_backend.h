@@ -27,16 +27,29 @@ struct StoredSetting {
   SettingValue value;
 };
 
+// What opening the storage gave.
+struct SettingsLoad {
+  enum class Access {
+    ReadWrite,
+    // The rows were read, but storage refuses writes (a read-only folder, a full disk).
+    ReadOnly,
+    // Nothing could be read now; the store calls Load again later.
+    None,
+  };
+  Access access = Access::None;
+  // A damaged or foreign file was moved aside on the way, so the progress it held is out of play.
+  bool movedAside = false;
+};
+
 class SettingsBackend {
  public:
   virtual ~SettingsBackend() = default;
 
-  // Opens the storage and replaces `rows` with everything it holds; false when it cannot be reached now
-  // (the store calls it again later).
-  virtual bool Load(std::vector<StoredSetting>& rows) = 0;
+  // Opens the storage and replaces `rows` with everything it holds.
+  virtual SettingsLoad Load(std::vector<StoredSetting>& rows) = 0;
   // Writes every row in one transaction, or none of them.
   virtual bool Commit(std::span<const SettingsRow> rows, Durability durability) = 0;
-  // Why the last Load or Commit failed, for the log line.
+  // Why the last Load or Commit failed, or why storage opened read-only, for the log line.
   virtual std::string_view LastError() const = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -22,6 +23,15 @@ bool Elapsed(double since, double interval, double now) {
   return now < since || now - since >= interval;
 }
 
+const char* NonFiniteName(float value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "infinity" : "-infinity";
+}
+
+std::uint8_t Bit(SettingsStore::Notice notice) {
+  return static_cast<std::uint8_t>(1u << static_cast<unsigned>(notice));
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::OpenDirectory(const std::filesystem::path& directory) {
@@ -36,14 +46,43 @@ SettingsStore::SettingsStore(std::unique_ptr<SettingsBackend> backend)
     : backend_(std::move(backend)), lastNow_(kNever), lastNormalCommit_(kNever), lastFailure_(kNever) {
   assert(backend_ && "a settings store needs a backend; use OpenDirectory or InMemory");
   std::vector<StoredSetting> rows;
-  if (!backend_->Load(rows)) {
-    failing_ = true;
-    Log::Error("settings: cannot open saved progress (" + std::string(backend_->LastError()) +
-               "); playing from defaults in memory and retrying");
-    return;
+  const SettingsLoad load = backend_->Load(rows);
+  if (load.movedAside) Tell(Notice::ProgressReset);
+  // Storage that holds nothing to play with is worth retrying, so it may yet save this session.
+  const bool nothingToRead = load.access == SettingsLoad::Access::ReadOnly && rows.empty();
+  switch (nothingToRead ? SettingsLoad::Access::None : load.access) {
+    case SettingsLoad::Access::None:
+      failing_ = true;
+      Tell(Notice::CannotSave);
+      Log::Error("settings: cannot open saved progress (" + std::string(backend_->LastError()) +
+                 "); playing from defaults in memory and retrying");
+      return;
+    case SettingsLoad::Access::ReadOnly:
+      // Play moves on from what the file holds; writing that back later would first need proof that
+      // nothing else changed the file meanwhile, so the next start opens it afresh instead.
+      memoryOnly_ = true;
+      Tell(Notice::CannotSave);
+      Log::Error("settings: saved progress can be read but not written (" +
+                 std::string(backend_->LastError()) +
+                 "); playing with it and keeping changes in memory until the next start");
+      break;
+    case SettingsLoad::Access::ReadWrite:
+      break;
   }
   opened_ = true;
-  for (StoredSetting& row : rows) entries_.insert_or_assign(std::move(row.key), Entry{row.value});
+  Adopt(rows);
+}
+
+// Values our own writes cannot have made are dropped, so no reader ever computes with them.
+void SettingsStore::Adopt(std::vector<StoredSetting>& rows) {
+  for (StoredSetting& row : rows) {
+    if (row.value.type == SettingType::Float && !std::isfinite(row.value.AsFloat())) {
+      Log::Error("settings: \"" + row.key + "\" holds " + NonFiniteName(row.value.AsFloat()) +
+                 ", not a finite number; it reads as absent");
+      continue;
+    }
+    entries_.insert_or_assign(std::move(row.key), Entry{row.value});
+  }
   batch_.reserve(entries_.size());
 }
 
@@ -67,6 +106,12 @@ void SettingsStore::SetInt(std::string_view key, int value) {
   Set(key, SettingValue::Int(value));
 }
 void SettingsStore::SetFloat(std::string_view key, float value) {
+  assert(std::isfinite(value) && "only finite floats are saved; check the value before writing it");
+  if (!std::isfinite(value)) {
+    Log::Error("settings: refused to save " + std::string(NonFiniteName(value)) + " under \"" +
+               std::string(key) + "\"");
+    return;
+  }
   Set(key, SettingValue::Float(value));
 }
 
@@ -78,6 +123,15 @@ std::optional<SettingValue> SettingsStore::Find(std::string_view key) const {
   const auto it = entries_.find(key);
   if (it == entries_.end()) return std::nullopt;
   return it->second.value;
+}
+
+std::optional<SettingsStore::Notice> SettingsStore::TakeNotice() {
+  for (Notice notice : {Notice::ProgressReset, Notice::CannotSave}) {
+    if (!(untoldNotices_ & Bit(notice))) continue;
+    untoldNotices_ &= static_cast<std::uint8_t>(~Bit(notice));
+    return notice;
+  }
+  return std::nullopt;
 }
 
 void SettingsStore::SetCoalescedKeys(std::span<const std::string_view> keys) {
@@ -149,7 +203,9 @@ void SettingsStore::Commit(Durability durability, double now) {
 // so the file is left as it is and the next start reads it.
 bool SettingsStore::OpenLate() {
   std::vector<StoredSetting> rows;
-  if (!backend_->Load(rows)) return false;
+  const SettingsLoad load = backend_->Load(rows);
+  if (load.movedAside) Tell(Notice::ProgressReset);
+  if (load.access != SettingsLoad::Access::ReadWrite) return false;
   if (!rows.empty()) {
     memoryOnly_ = true;
     Log::Error(
@@ -165,8 +221,13 @@ void SettingsStore::Fail(double now) {
   lastFailure_ = now;
   if (failing_) return;
   failing_ = true;
+  Tell(Notice::CannotSave);
   Log::Error("settings: cannot save progress (" + std::string(backend_->LastError()) +
              "); keeping changes in memory and retrying");
+}
+
+void SettingsStore::Tell(Notice notice) {
+  untoldNotices_ |= Bit(notice);
 }
 
 }  // namespace engine

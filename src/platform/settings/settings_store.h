@@ -2,6 +2,7 @@
 // memory; what changed in a frame is committed at the end of that frame, all of it in one transaction.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -18,6 +19,10 @@ namespace engine {
 
 class SettingsStore final : public Service<SettingsStore> {
  public:
+  // What the player should be told about saved progress, once each time it happens: a damaged file
+  // was moved aside, or changes cannot reach the disk (it is read-only, full or unreachable).
+  enum class Notice : std::uint8_t { ProgressReset, CannotSave };
+
   // settings.db in `directory`, which is created when missing.
   static std::unique_ptr<SettingsStore> OpenDirectory(const std::filesystem::path& directory);
   // Nothing outlives the store: tests and the headless fixture.
@@ -28,7 +33,7 @@ class SettingsStore final : public Service<SettingsStore> {
   ~SettingsStore();
 
   // A key holds one type; reading it as the other type gives the default, writing it as the other
-  // type replaces it.
+  // type replaces it. Only finite floats are saved: writing NaN or an infinity is a programming error.
   int GetInt(std::string_view key, int defaultValue) const;
   float GetFloat(std::string_view key, float defaultValue) const;
   void SetInt(std::string_view key, int value);
@@ -42,6 +47,9 @@ class SettingsStore final : public Service<SettingsStore> {
   // most twice a second while they keep changing, and carried along by any Full commit.
   void SetCoalescedKeys(std::span<const std::string_view> keys);
 
+  // The oldest notice the player has not been shown yet, taken off the list; nothing when all is well.
+  std::optional<Notice> TakeNotice();
+
   // Called by the frame loop at the end of every frame with a clock in seconds that never pauses.
   void CommitFrame(double now);
   // Commits everything dirty now, durably: on scene load and quit.
@@ -54,12 +62,14 @@ class SettingsStore final : public Service<SettingsStore> {
     bool coalesced = false;
   };
 
+  void Adopt(std::vector<StoredSetting>& rows);
   void Set(std::string_view key, SettingValue value);
   void MarkDirty(Entry& entry);
   bool IsCoalesced(std::string_view key) const;
   void Commit(Durability durability, double now);
   bool OpenLate();
   void Fail(double now);
+  void Tell(Notice notice);
 
   std::unique_ptr<SettingsBackend> backend_;
   std::map<std::string, Entry, std::less<>> entries_;
@@ -73,6 +83,7 @@ class SettingsStore final : public Service<SettingsStore> {
   bool opened_ = false;   // the backend's rows are in memory
   bool failing_ = false;  // an error line is out; the next success logs the recovery
   bool memoryOnly_ = false;
+  std::uint8_t untoldNotices_ = 0;  // one bit per Notice
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -67,25 +68,49 @@ int Prepare(sqlite3* db, std::string_view sql, sqlite3_stmt*& statement) {
                             &statement, nullptr);
 }
 
-// Rows that our own writer cannot have produced are skipped, not trusted.
-std::optional<SettingValue> DecodeValue(sqlite3_stmt* row) {
+// Rows that our own writer cannot have produced are skipped, not trusted; `problem` says why. A float
+// that is not finite passes, for the store, which drops such values from every kind of storage.
+std::optional<SettingValue> DecodeValue(sqlite3_stmt* row, const char*& problem) {
   const int type = sqlite3_column_int(row, 1);
   const int storage = sqlite3_column_type(row, 2);
-  if (type == kIntType && storage == SQLITE_INTEGER) {
+  if (type == kIntType) {
+    problem = "an int key holding something other than an integer";
+    if (storage != SQLITE_INTEGER) return std::nullopt;
     const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+    problem = "an integer beyond 32 bits";
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
       return std::nullopt;
     }
     return SettingValue::Int(static_cast<std::int32_t>(value));
   }
+  problem = "an unknown value type";
   if (type != kFloatType) return std::nullopt;
-  // SQLite turns a bound NaN into NULL.
+  // SQLite stores a NaN as NULL.
   if (storage == SQLITE_NULL) return SettingValue::Float(std::numeric_limits<float>::quiet_NaN());
+  problem = "a float key holding something other than a number";
   if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER) return std::nullopt;
   const double value = sqlite3_column_double(row, 2);
+  problem = "a number beyond the range of a 32-bit float";
   if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) return std::nullopt;
   return SettingValue::Float(static_cast<float>(value));
+}
+
+// SQLite reads a file: URI's path percent-decoded, so every byte that could mean something else in
+// it ('?', '#', '%') is escaped.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xf];
+    }
+  }
+  return uri + "?" + std::string(query);
 }
 
 std::string UtcStamp() {
@@ -109,25 +134,41 @@ SqliteSettingsBackend::~SqliteSettingsBackend() {
   Close();
 }
 
-bool SqliteSettingsBackend::Load(std::vector<StoredSetting>& rows) {
+SettingsLoad SqliteSettingsBackend::Load(std::vector<StoredSetting>& rows) {
   Close();
   rows.clear();
   std::error_code error;
   std::filesystem::create_directories(directory_, error);
-  if (error) return Fail("cannot create folder " + directory_.string() + ": " + error.message());
-  Opened opened = OpenChecked(rows);
+  if (error) {
+    Fail("cannot create folder " + directory_.string() + ": " + error.message());
+    return {};
+  }
+  SettingsLoad load;
+  Opened opened = OpenChecked(rows, Mode::ReadWrite);
   if (opened == Opened::Corrupt) {
     Close();
     const std::string reason = lastError_;
     std::string asideName;
-    if (!MoveAside(asideName)) return false;
+    if (!MoveAside(asideName)) return {};
     Log::Error("settings: " + reason + "; moved it aside as " + asideName + " and starting from defaults");
-    opened = OpenChecked(rows);
+    load.movedAside = true;
+    opened = OpenChecked(rows, Mode::ReadWrite);
   }
-  if (opened == Opened::Ok) return true;
+  if (opened == Opened::Ok) {
+    load.access = SettingsLoad::Access::ReadWrite;
+    return load;
+  }
   Close();
   rows.clear();
-  return false;
+  // Unwritable is not unreadable: play with what the file holds. Whatever the read finds, the file is
+  // never moved aside from here, since the write failure may be what spoiled the read.
+  const std::string writeProblem = lastError_;
+  if (!load.movedAside && OpenChecked(rows, Mode::ReadOnly) == Opened::Ok)
+    load.access = SettingsLoad::Access::ReadOnly;
+  Close();
+  if (load.access == SettingsLoad::Access::None) rows.clear();
+  lastError_ = writeProblem;
+  return load;
 }
 
 bool SqliteSettingsBackend::Commit(std::span<const SettingsRow> rows, Durability durability) {
@@ -145,9 +186,23 @@ bool SqliteSettingsBackend::Commit(std::span<const SettingsRow> rows, Durability
   return false;
 }
 
-SqliteSettingsBackend::Opened SqliteSettingsBackend::OpenChecked(std::vector<StoredSetting>& rows) {
-  int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteSettingsBackend::Opened SqliteSettingsBackend::OpenChecked(std::vector<StoredSetting>& rows,
+                                                                 Mode mode) {
+  std::error_code error;
+  if (const auto status = std::filesystem::status(file_, error);
+      std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    lastError_ = file_.string() + " is not a file";
+    return Opened::Corrupt;
+  }
+  int code = mode == Mode::ReadWrite
+                 ? sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                 : OpenForReading();
   if (code != SQLITE_OK) return Problem(code, "cannot open");
+  // SQLite falls back to reading by itself where it may not write; that is the read-only mode's job.
+  if (mode == Mode::ReadWrite && sqlite3_db_readonly(db_, "main") == 1) {
+    lastError_ = "cannot write " + file_.string();
+    return Opened::Unavailable;
+  }
   // Nothing is written before the file has proved to be ours and sound; closing a WAL database would
   // otherwise checkpoint into it and delete its WAL before it could be moved aside.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
@@ -160,17 +215,37 @@ SqliteSettingsBackend::Opened SqliteSettingsBackend::OpenChecked(std::vector<Sto
   }
   bool fresh = false;
   if (const Opened schema = CheckSchema(fresh); schema != Opened::Ok) return schema;
+  if (mode == Mode::ReadOnly) {
+    if (!fresh && (code = ReadRows(rows)) != SQLITE_OK) return Problem(code, "cannot read");
+    return Opened::Ok;
+  }
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
 
-  std::string mode;
-  code = QueryFirst(db_, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+  std::string journal;
+  code =
+      QueryFirst(db_, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* row) { journal = ColumnText(row, 0); });
   if (code != SQLITE_OK) return Problem(code, "cannot set the journal of");
-  wal_ = mode == "wal";
+  wal_ = journal == "wal";
 
   if (fresh && (code = CreateSchema()) != SQLITE_OK) return Problem(code, "cannot create the table in");
   if ((code = ReadRows(rows)) != SQLITE_OK) return Problem(code, "cannot read");
   if ((code = PrepareStatements()) != SQLITE_OK) return Problem(code, "cannot prepare");
   return Opened::Ok;
+}
+
+// Reading a WAL database needs its -shm index, which a read-only or full folder may not let SQLite
+// create. With nothing in the WAL (nor a rollback journal left behind) the file alone is the whole
+// database, so it opens as immutable and needs no index; otherwise SQLite must see the side files, and
+// reads through the index left beside the WAL.
+int SqliteSettingsBackend::OpenForReading() {
+  const auto holdsBytes = [&](std::string_view suffix) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(WithSuffix(file_, suffix), error);
+    return !error && size > 0;
+  };
+  const bool wholeInTheFile = !holdsBytes("-wal") && !holdsBytes("-journal");
+  const std::string uri = FileUri(file_, wholeInTheFile ? "immutable=1" : "mode=ro");
+  return sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 // An empty database (a zero-length file opens as one) gets our table; anything else must be exactly our
@@ -216,21 +291,19 @@ int SqliteSettingsBackend::ReadRows(std::vector<StoredSetting>& rows) {
   int code = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM settings", -1, &raw, nullptr);
   Statement select(raw);
   if (code != SQLITE_OK) return code;
-  int skipped = 0;
   while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
-    const std::optional<SettingValue> value = DecodeValue(select.get());
-    if (!value) {
-      ++skipped;
+    const char* problem = "";
+    const std::string_view key = ColumnText(select.get(), 0);
+    if (const std::optional<SettingValue> value = DecodeValue(select.get(), problem)) {
+      rows.push_back({std::string(key), *value});
       continue;
     }
-    rows.push_back({std::string(ColumnText(select.get(), 0)), *value});
+    // Storage that cannot be written is read again on every retry; a key is reported once.
+    if (!reportedKeys_.emplace(key).second) continue;
+    Log::Error("settings: \"" + std::string(key) + "\" in " + file_.string() + ": " + problem +
+               "; it reads as absent");
   }
-  if (code != SQLITE_DONE) return code;
-  if (skipped > 0) {
-    Log::Error("settings: skipped " + std::to_string(skipped) + " malformed rows in " + file_.string() +
-               "; those keys read as absent");
-  }
-  return SQLITE_OK;
+  return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 int SqliteSettingsBackend::PrepareStatements() {
@@ -261,12 +334,7 @@ int SqliteSettingsBackend::Upsert(const SettingsRow& row) {
     sqlite3_bind_int(upsert_, 3, row.value.AsInt());
   } else {
     sqlite3_bind_int(upsert_, 2, kFloatType);
-    const float value = row.value.AsFloat();
-    if (std::isnan(value)) {
-      sqlite3_bind_null(upsert_, 3);
-    } else {
-      sqlite3_bind_double(upsert_, 3, value);
-    }
+    sqlite3_bind_double(upsert_, 3, row.value.AsFloat());
   }
   return Run(upsert_);
 }

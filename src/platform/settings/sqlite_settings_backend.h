@@ -1,10 +1,11 @@
-// Saved progress on disk: settings.db, one WITHOUT ROWID table in WAL mode. A corrupt or foreign file is
-// moved aside, never deleted; a folder that cannot be written is reported as unavailable, not as
-// corruption, so the player's file is never touched while the store retries.
+// Saved progress on disk: settings.db, one WITHOUT ROWID table in WAL mode. A corrupt or foreign file (or
+// a folder where the file belongs) is moved aside, never deleted; a file that cannot be written is read
+// without writing and reported as read-only, never as corruption, so the player's file is not touched.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/settings/settings_backend.h"
@@ -22,14 +23,16 @@ class SqliteSettingsBackend final : public SettingsBackend {
   SqliteSettingsBackend(const SqliteSettingsBackend&) = delete;
   SqliteSettingsBackend& operator=(const SqliteSettingsBackend&) = delete;
 
-  bool Load(std::vector<StoredSetting>& rows) override;
+  SettingsLoad Load(std::vector<StoredSetting>& rows) override;
   bool Commit(std::span<const SettingsRow> rows, Durability durability) override;
   std::string_view LastError() const override { return lastError_; }
 
  private:
   enum class Opened { Ok, Corrupt, Unavailable };
+  enum class Mode { ReadWrite, ReadOnly };
 
-  Opened OpenChecked(std::vector<StoredSetting>& rows);
+  Opened OpenChecked(std::vector<StoredSetting>& rows, Mode mode);
+  int OpenForReading();
   Opened CheckSchema(bool& fresh);
   int CreateSchema();
   int ReadRows(std::vector<StoredSetting>& rows);
@@ -52,6 +55,7 @@ class SqliteSettingsBackend final : public SettingsBackend {
   std::optional<Durability> synchronous_;
   bool wal_ = false;
   std::string lastError_;
+  std::set<std::string, std::less<>> reportedKeys_;  // malformed rows already logged
 };
 
 }  // namespace engine
