@@ -8,6 +8,7 @@
 #include "assets/menu_screens.h"
 #include "assets/meshes.h"
 #include "assets/road_content.h"
+#include "assets/saved_progress_notice_overlay.h"
 #include "assets/sound_object.h"
 #include "assets/visuals.h"
 #include "menu/menu_controller.h"
@@ -99,6 +100,7 @@ void BuildMenuScene() {
   GameObject& canvas = engine::Scene::Get().CreateObject("MenuCanvas");
   canvas.AddComponent<engine::Canvas>();
   BuildGarage(BuildMenuScreens(canvas.AddComponent<MenuController>()), turntable.cars);
+  BuildSavedProgressNotice();
 }
 
 }  // namespace game::assets

@@ -107,7 +107,7 @@ void Abilities::ShowAircraft(int aircraft) {
 }
 
 void Abilities::ShowLevel(const Attribute& attribute, int aircraft) {
-  const float level = Read(attribute.display(aircraft));
+  const float level = ReadUpgradeLevel(attribute.display(aircraft));
   (this->*attribute.slider)->SetValue(level);
   (this->*attribute.rateText)->SetText(engine::FloatText(level).Append("/10"));
   (this->*attribute.buyText)->SetText(engine::FloatText(NextLevelPrice(level)));
@@ -137,7 +137,7 @@ void Abilities::Buy(const Attribute& attribute) {
   engine::Animator* anim = this->*attribute.anim;
   const std::optional<int> price = PriceOnLabel(*(this->*attribute.buyText));
   const Setting<float> levelSetting = attribute.capCheck(CarMenu::hangiCar);
-  const float level = Read(levelSetting);
+  const float level = ReadUpgradeLevel(levelSetting);
   if (!price || Money() < *price || level >= kTopLevel) {
     Sound().NoTiklamaSesi();
     anim->SetTrigger("no");
@@ -170,7 +170,7 @@ void Abilities::RewardToFree() {
 
 void Abilities::RaiseLevel(const Attribute& attribute) {
   const Setting<float> level = attribute.capCheck(CarMenu::hangiCar);
-  Write(level.key, Read(level) + 1);
+  Write(level.key, ReadUpgradeLevel(level) + 1);
 }
 
 engine::Sequence Abilities::Geciktirici() {

@@ -46,7 +46,7 @@ void EskiAbility::ShowAircraft(int aircraft) {
 }
 
 void EskiAbility::ShowLevel(const Attribute& attribute, int aircraft) {
-  const float level = Read(attribute.display(aircraft));
+  const float level = ReadUpgradeLevel(attribute.display(aircraft));
   const float price = (level - attribute.priceBase[aircraft]) * 40;
   (this->*attribute.slider)->SetValue(level);
   (this->*attribute.rateText)->SetText(engine::FloatText(level).Append("/100"));
@@ -70,7 +70,7 @@ void EskiAbility::Buy(const Attribute& attribute) {
   engine::Animator* anim = this->*attribute.anim;
   const std::optional<int> price = PriceOnLabel(*(this->*attribute.buyText));
   // A purchase never pays the player: a price of zero or below is refused like one out of reach.
-  if (!price || *price <= 0 || Money() < *price || Read(attribute.limitCheck(aircraft)) >= kTopLevel) {
+  if (!price || *price <= 0 || Money() < *price || ReadUpgradeLevel(attribute.limitCheck(aircraft)) >= kTopLevel) {
     if (logs) engine::Log::Info("ucak0 motor error");
     Sound().NoTiklamaSesi();
     anim->SetTrigger("no");
@@ -81,7 +81,7 @@ void EskiAbility::Buy(const Attribute& attribute) {
   anim->SetTrigger("yes");
   AddMoney(-static_cast<long long>(*price));
   const Setting<float> level = attribute.display(aircraft);
-  Write(level.key, Read(level) + kStep);
+  Write(level.key, ReadUpgradeLevel(level) + kStep);
   CarMenu::moneyAtaMi = true;
   ShowAircraft(aircraft);
 }
