@@ -1,0 +1,453 @@
+// The garage and its upgrade panels in the real menu scene: stepping through the aircraft, buying
+// them, the free money, Play, and the levels sold beside them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "menu/abilities.h"
+#include "menu/car_menu.h"
+#include "menu/eski_ability.h"
+#include "platform/ads/scripted_ad_network.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "services/reklam_script.h"
+#include "services/settings_keys.h"
+#include "support/menu_fixture.h"
+
+namespace game {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kGarage = "MenuCanvas/arabaEkran";
+
+class GarageTest : public testing_support::MenuTest {
+ protected:
+  // The menu entered from a run opens on the garage, as a player meets it after a run.
+  void OpenGarage(const std::function<void()>& prepare = {}) {
+    EnterMenu(true, prepare);
+    garage = CarMenu::Instance;
+    panel = Abilities::Instance;
+    ASSERT_NE(garage, nullptr);
+    ASSERT_NE(panel, nullptr);
+    TakeCues();
+  }
+  std::string Text(const std::string& path) {
+    const engine::GameObject* object = scene().FindPath(std::string(kGarage) + "/" + path);
+    EXPECT_NE(object, nullptr) << path;
+    const auto* label = object ? object->GetComponent<engine::Label>() : nullptr;
+    return label ? label->text() : "";
+  }
+  bool GarageShows(const std::string& path) { return Shown(std::string(kGarage) + "/" + path); }
+  int ShownCar() {
+    int shown = -1;
+    for (int i = 0; i < kAircraftCount; ++i)
+      if (garage->cars[i]->activeSelf()) shown = shown < 0 ? i : 99;
+    return shown;
+  }
+  std::vector<std::string> Fired(engine::Animator* animator) {
+    std::vector<std::string> fired = animator->firedTriggers();
+    animator->ClearFiredTriggers();
+    return fired;
+  }
+  engine::ScriptedAdNetwork& ads() { return dynamic_cast<engine::ScriptedAdNetwork&>(runtime().ads()); }
+  // The rewarded advert the advertising component asked for at its start, ready to show.
+  void FillRewardedAdvert() {
+    ads().FillNext(engine::AdFormat::Rewarded);
+    Step();
+  }
+  // Redraws the panel's offer until it is the one wanted.
+  void Offer(int wanted) {
+    for (int i = 0; i < 200 && panel->offer() != wanted; ++i) panel->RandomFreeAbility();
+    ASSERT_EQ(panel->offer(), wanted);
+  }
+  void NextSeconds() { StepSeconds(0.8f); }  // past the upgrade panel's press lock
+
+  CarMenu* garage = nullptr;
+  Abilities* panel = nullptr;
+};
+
+TEST_F(GarageTest, AFreshDeviceShowsAircraftZeroUnlockedWithItsStartingLevels) {
+  OpenGarage();
+  EXPECT_EQ(ShownCar(), 0);
+  EXPECT_EQ(CarMenu::hangiCar, 0);
+  EXPECT_FALSE(GarageShows("kilitImg"));
+  EXPECT_FALSE(GarageShows("BuyCar"));
+  EXPECT_FALSE(GarageShows("PreviousCar"));
+  EXPECT_TRUE(GarageShows("NextCar"));
+  EXPECT_EQ(Text("Money/moneyText"), "0");
+  EXPECT_EQ(Text("Abilities/Rows/Engine/engineRateText"), "4/10");
+  EXPECT_EQ(Text("Abilities/Rows/Brake/brakeRateText"), "3/10");
+  EXPECT_EQ(Text("Abilities/Rows/Manevra/manevraRateText"), "4/10");
+  EXPECT_EQ(Text("Abilities/Rows/Engine/BuyEngine/buyEngineText"), "300");
+  EXPECT_EQ(Text("Abilities/Rows/Brake/BuyBrake/buyBrakeText"), "150");
+  EXPECT_EQ(Text("Abilities/Rows/Manevra/BuyManevra/buyManevraText"), "300");
+  EXPECT_FLOAT_EQ(panel->engineSlider->value(), 4);
+}
+
+TEST_F(GarageTest, TheFirstOpeningSeedsTheUpgradeKeysOnceAndCreatesNoMoney) {
+  OpenGarage();
+  EXPECT_EQ(Read(kTekSefer, 0), 1);
+  for (int n = 0; n < kAircraftCount; ++n) {
+    EXPECT_EQ(Read(kEngine[n], -1.0f), kEngineFirstStartLevels[n]);
+    EXPECT_EQ(Read(kBrake[n], -1.0f), kBrakeFirstStartLevels[n]);
+    EXPECT_EQ(Read(kManevra[n], -1.0f), kManevraFirstStartLevels[n]);
+  }
+  EXPECT_FALSE(Has(kMoney));
+  Write(kBrake[0], 7.0f);
+  OpenGarage();
+  EXPECT_EQ(Read(kBrake[0], -1.0f), 7) << "the second start changes nothing";
+}
+
+TEST_F(GarageTest, OldLevelsAreConvertedBeforeThePanelFirstShowsThem) {
+  OpenGarage([] {
+    Write(kMoney.key, 10);
+    Write(kEngine[0], 45.0f);
+  });
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 5);
+  EXPECT_EQ(Text("Abilities/Rows/Engine/engineRateText"), "5/10");
+}
+
+TEST_F(GarageTest, TheArrowsStepThroughTheAircraftAndHideAtEitherEnd) {
+  OpenGarage();
+  struct Step {
+    bool next;
+    int car;
+    bool previousShown, nextShown;
+  };
+  const Step steps[] = {{true, 1, true, true},  {true, 2, true, true},  {true, 3, true, true},
+                        {true, 4, true, false}, {false, 3, true, true}, {false, 2, true, true},
+                        {false, 1, true, true}, {false, 0, false, true}};
+  for (const Step& step : steps) {
+    step.next ? garage->NextCar() : garage->PreviousCar();
+    SCOPED_TRACE(step.car);
+    EXPECT_EQ(CarMenu::hangiCar, step.car);
+    EXPECT_EQ(ShownCar(), step.car);
+    EXPECT_EQ(GarageShows("PreviousCar"), step.previousShown);
+    EXPECT_EQ(GarageShows("NextCar"), step.nextShown);
+    EXPECT_EQ(GarageShows("kilitImg"), step.car != 0);
+    EXPECT_EQ(Text("BuyCar/buyCarText"),
+              step.car ? std::to_string(step.car * 2500) : Text("BuyCar/buyCarText"));
+  }
+  EXPECT_THAT(TakeCues(), ::testing::Each("kayma"));
+  garage->PreviousCar();  // pressed anyway at the end
+  EXPECT_EQ(CarMenu::hangiCar, 0);
+  EXPECT_EQ(ShownCar(), 0);
+}
+
+TEST_F(GarageTest, TheUpgradePanelFollowsTheAircraftOnDisplay) {
+  OpenGarage();
+  garage->NextCar();
+  garage->NextCar();
+  EXPECT_EQ(Text("Abilities/Rows/Engine/engineRateText"), "6/10");
+  EXPECT_EQ(Text("Abilities/Rows/Manevra/manevraRateText"), "5/10");
+  EXPECT_EQ(Text("Abilities/Rows/Manevra/BuyManevra/buyManevraText"), "450");
+}
+
+TEST_F(GarageTest, MoneyExactlyThePriceBuysTheAircraftAndTheLockStaysHalfASecond) {
+  OpenGarage([] { Write(kMoney.key, 2500); });
+  garage->NextCar();
+  TakeCues();
+  Tap("MenuCanvas/arabaEkran/BuyCar");
+  EXPECT_EQ(Read(kMoney), 0);
+  EXPECT_EQ(Read(kCar[1], 0), 1);
+  EXPECT_EQ(Read(kMyCar), 1);
+  EXPECT_THAT(TakeCues(), ElementsAre("satinAlma"));
+  EXPECT_THAT(Fired(garage->buyAnim), ElementsAre("yes"));
+  Tap("MenuCanvas/arabaEkran/BuyCar");  // a second press while the button is still up
+  EXPECT_EQ(Read(kMoney), 0) << "charged once";
+  EXPECT_THAT(TakeCues(), IsEmpty());
+  Step();
+  EXPECT_EQ(Text("Money/moneyText"), "0") << "the label follows a frame later";
+  Step(28);
+  EXPECT_TRUE(GarageShows("kilitImg"));
+  Step(2);
+  EXPECT_FALSE(GarageShows("kilitImg"));
+  EXPECT_FALSE(GarageShows("BuyCar"));
+}
+
+TEST_F(GarageTest, TooLittleMoneyIsRefusedAndStoresNothing) {
+  for (const int money : {2499, -100}) {
+    SCOPED_TRACE(money);
+    OpenGarage([money] { Write(kMoney.key, money); });
+    garage->NextCar();
+    TakeCues();
+    garage->BuyCar();
+    EXPECT_THAT(TakeCues(), ElementsAre("no"));
+    EXPECT_THAT(Fired(garage->buyAnim), ElementsAre("no"));
+    EXPECT_EQ(Read(kMoney), money);
+    EXPECT_FALSE(Has(kCar[1]));
+    EXPECT_EQ(Read(kMyCar), 0);
+  }
+}
+
+// "myCar" only grows, so the two ownership records can differ: an aircraft below it without its own
+// flag shows its lock and price, yet flies.
+TEST_F(GarageTest, BuyingAircraftThreeFirstLeavesOneAndTwoLockedButFlyable) {
+  OpenGarage([] { Write(kMoney.key, 20000); });
+  for (int i = 0; i < 3; ++i) garage->NextCar();
+  garage->BuyCar();
+  EXPECT_EQ(Read(kMyCar), 3);
+  garage->PreviousCar();
+  EXPECT_TRUE(GarageShows("kilitImg"));
+  EXPECT_EQ(Text("BuyCar/buyCarText"), "5000");
+  garage->PreviousCar();
+  EXPECT_EQ(Text("BuyCar/buyCarText"), "2500");
+  garage->BuyCar();
+  EXPECT_EQ(Read(kMyCar), 3) << "never lowered";
+  EXPECT_EQ(Read(kMoney), 20000 - 7500 - 2500);
+
+  garage->NextCar();  // aircraft 2: locked on screen, below "myCar"
+  TakeCues();
+  garage->Play2Btn();
+  EXPECT_THAT(Fired(garage->play2Anim), ElementsAre("click"));
+  StepSeconds(0.2f);
+  EXPECT_THAT(TakeCues(), ElementsAre("tiklama"));
+  EXPECT_EQ(Read(kYarisanCar), 2);
+  EXPECT_TRUE(Shown("MenuCanvas/modEkran"));
+}
+
+TEST_F(GarageTest, PlayOnAnAircraftAboveTheHighestBoughtIsRefused) {
+  OpenGarage([] { Write(kMyCar.key, 3); });
+  EXPECT_EQ(CarMenu::hangiCar, 3) << "the garage opens on the highest bought";
+  garage->NextCar();
+  TakeCues();
+  garage->Play2Btn();
+  StepSeconds(0.2f);
+  EXPECT_THAT(Fired(garage->kilitAnim), ElementsAre("kilitli"));
+  EXPECT_THAT(TakeCues(), ElementsAre("no"));
+  EXPECT_FALSE(Has(kYarisanCar));
+  EXPECT_TRUE(GarageShows(""));
+}
+
+TEST_F(GarageTest, ATamperedHighestAircraftStillShowsAModel) {
+  OpenGarage([] { Write(kMyCar.key, 9); });
+  EXPECT_EQ(CarMenu::hangiCar, 4);
+  EXPECT_EQ(ShownCar(), 4);
+}
+
+TEST_F(GarageTest, TheFreeMoneyArrivesAtOnceAndShowsASecondLater) {
+  OpenGarage([] { Write(kMoney.key, 40); });
+  FillRewardedAdvert();
+  Tap("MenuCanvas/arabaEkran/ReklamIzle");
+  EXPECT_THAT(TakeCues(), ElementsAre("tiklama"));
+  StepSeconds(0.25f);
+  EXPECT_EQ(runtime().ads().showing(), engine::AdFormat::Rewarded);
+  ads().Earn();
+  ads().Close();
+  Step();
+  EXPECT_EQ(Read(kMoney), 540);
+  EXPECT_TRUE(GarageShows("arti500"));
+  EXPECT_EQ(Text("Money/moneyText"), "40");
+  StepSeconds(1);
+  EXPECT_FALSE(GarageShows("arti500"));
+  EXPECT_EQ(Text("Money/moneyText"), "540");
+  EXPECT_THAT(TakeCues(), ::testing::Contains("star"));
+}
+
+TEST_F(GarageTest, WithoutAnAdvertToShowTheFreeMoneyButtonOnlyClicks) {
+  OpenGarage();
+  garage->ReklamIzle();
+  StepSeconds(0.3f);
+  EXPECT_FALSE(ReklamScript::Instance->isFreeMoney);
+  EXPECT_FALSE(Has(kMoney));
+}
+
+// The free-money payout belongs to the garage it came from: once the menu is gone, so is the payout.
+TEST_F(GarageTest, AFreeMoneyPaidAfterTheGarageIsGoneIsDropped) {
+  OpenGarage();
+  FillRewardedAdvert();
+  garage->ReklamIzle();
+  StepSeconds(0.25f);
+  scene().RequestLoad("Game");
+  Step();
+  ads().Earn();
+  ads().Close();
+  Step();
+  EXPECT_FALSE(Has(kMoney));
+}
+
+class UpgradeTest : public GarageTest {};
+
+TEST_F(UpgradeTest, LevelNineBuysTheLastLevelAndTenIsRefusedWhateverTheMoney) {
+  OpenGarage([] {
+    Write(kMoney.key, 5000);
+    Write(kTekSefer, kTekSeferDone);
+    Write(kEngine[0], 9.0f);
+  });
+  Offer(Abilities::kNoOffer);
+  TakeCues();
+  panel->BuyEngine();
+  EXPECT_THAT(TakeCues(), ElementsAre("upgrade"));
+  EXPECT_THAT(Fired(panel->engineAnim), ElementsAre("yes"));
+  EXPECT_EQ(Read(kMoney), 5000 - 1050);
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 10);
+  EXPECT_EQ(Text("Abilities/Rows/Engine/engineRateText"), "10/10");
+  EXPECT_EQ(Text("Abilities/Rows/Engine/BuyEngine/buyEngineText"), "1200");
+  Step();
+  EXPECT_EQ(Text("Money/moneyText"), "3950");
+  NextSeconds();
+  Offer(Abilities::kNoOffer);
+  panel->BuyEngine();
+  EXPECT_THAT(TakeCues(), ElementsAre("no"));
+  EXPECT_THAT(Fired(panel->engineAnim), ElementsAre("no"));
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 10);
+  EXPECT_EQ(Read(kMoney), 3950);
+}
+
+TEST_F(UpgradeTest, EachButtonChargesThePriceOnItsOwnLabelAndExactMoneyIsEnough) {
+  OpenGarage([] { Write(kMoney.key, 450); });
+  Offer(Abilities::kNoOffer);
+  panel->BuyBrake();
+  EXPECT_EQ(Read(kMoney), 300) << "brakes at 3 cost 150";
+  NextSeconds();
+  Offer(Abilities::kNoOffer);
+  panel->BuyManevra();
+  EXPECT_EQ(Read(kMoney), 0) << "handling at 4 costs 300";
+  EXPECT_EQ(Read(kBrake[0], 0.0f), 4);
+  EXPECT_EQ(Read(kManevra[0], 0.0f), 5);
+}
+
+TEST_F(UpgradeTest, APressWithinThreeQuartersOfASecondOfAnotherDoesNothing) {
+  OpenGarage([] { Write(kMoney.key, 5000); });
+  Offer(Abilities::kNoOffer);
+  panel->BuyEngine();
+  TakeCues();
+  Fired(panel->engineAnim);
+  Step(44);
+  for (auto buy : {&Abilities::BuyEngine, &Abilities::BuyBrake, &Abilities::BuyManevra}) (panel->*buy)();
+  EXPECT_THAT(TakeCues(), IsEmpty());
+  EXPECT_THAT(Fired(panel->engineAnim), IsEmpty());
+  EXPECT_EQ(Read(kMoney), 4700);
+  Step(1);
+  Offer(Abilities::kNoOffer);
+  panel->BuyBrake();
+  EXPECT_EQ(Read(kMoney), 4550) << "0.75 s later the buttons answer again";
+}
+
+TEST_F(UpgradeTest, AnAttributeOnOfferAsksForTheAdvertEvenWithMoneyOrAtTheTop) {
+  OpenGarage([] {
+    Write(kMoney.key, 5000);
+    Write(kTekSefer, kTekSeferDone);
+    Write(kEngine[0], 10.0f);
+  });
+  FillRewardedAdvert();
+  Offer(0);
+  EXPECT_TRUE(GarageShows("Abilities/Rows/Engine/BuyEngine/Free"));
+  EXPECT_FALSE(GarageShows("Abilities/videoIzleBtn"));
+  TakeCues();
+  panel->BuyEngine();
+  EXPECT_THAT(TakeCues(), ElementsAre("tiklama"));
+  EXPECT_EQ(runtime().ads().showing(), engine::AdFormat::Rewarded);
+  EXPECT_EQ(Read(kMoney), 5000) << "no money spent";
+  ads().Earn();
+  ads().Close();
+  Step();
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 11) << "a free upgrade has no cap";
+  EXPECT_EQ(Text("Abilities/Rows/Engine/engineRateText"), "11/10");
+  EXPECT_EQ(Text("Abilities/Rows/Engine/BuyEngine/buyEngineText"), "1350");
+  EXPECT_THAT(TakeCues(), ElementsAre("upgrade"));
+}
+
+TEST_F(UpgradeTest, WhileOneAttributeIsOnOfferTheOthersBuyAsUsual) {
+  OpenGarage([] { Write(kMoney.key, 5000); });
+  Offer(0);
+  panel->BuyBrake();
+  EXPECT_EQ(Read(kMoney), 4850);
+}
+
+TEST_F(UpgradeTest, WithNothingOnOfferTheWatchVideoButtonShowsAndNoBadge) {
+  OpenGarage();
+  Offer(Abilities::kNoOffer);
+  EXPECT_TRUE(GarageShows("Abilities/videoIzleBtn"));
+  for (const char* badge : {"Engine/BuyEngine/Free", "Brake/BuyBrake/Free", "Manevra/BuyManevra/Free"})
+    EXPECT_FALSE(GarageShows(std::string("Abilities/Rows/") + badge)) << badge;
+  Offer(2);
+  EXPECT_FALSE(GarageShows("Abilities/videoIzleBtn"));
+  EXPECT_TRUE(GarageShows("Abilities/Rows/Manevra/BuyManevra/Free"));
+}
+
+class LegacyPanelTest : public GarageTest {
+ protected:
+  void OpenLegacyPanel(const std::function<void()>& prepare) {
+    OpenGarage(prepare);
+    engine::GameObject* legacyPanel = scene().FindPath("MenuCanvas/arabaEkran/EskiAbility");
+    ASSERT_NE(legacyPanel, nullptr);
+    EXPECT_FALSE(legacyPanel->activeSelf()) << "the game carries it switched off";
+    legacyPanel->SetActive(true);
+    Step();
+    legacy = EskiAbility::Instance;
+    ASSERT_NE(legacy, nullptr);
+    TakeCues();
+  }
+  std::string Legacy(const std::string& path) { return Text("EskiAbility/Rows/" + path); }
+
+  EskiAbility* legacy = nullptr;
+};
+
+TEST_F(LegacyPanelTest, BuysFivePointsAtItsOwnPricesUpToAHundred) {
+  OpenLegacyPanel([] {
+    Write(kMoney.key, 200);
+    Write(kTekSefer, kTekSeferDone);
+    Write(kEngine[0], 40.0f);
+  });
+  legacy->Car0Ability();
+  EXPECT_EQ(Legacy("Engine/BuyEngine/buyEngineText"), "200");
+  engine::Log::ClearCaptured();
+  legacy->BuyEngine();
+  EXPECT_EQ(Read(kMoney), 0);
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 45);
+  EXPECT_EQ(Legacy("Engine/engineRateText"), "45/100");
+  EXPECT_EQ(Legacy("Engine/BuyEngine/buyEngineText"), "400");
+  StepSeconds(0.8f);
+  legacy->BuyEngine();
+  std::vector<std::string> lines;
+  for (const engine::LogLine& line : engine::Log::TakeCaptured()) lines.push_back(line.text);
+  EXPECT_THAT(lines, ElementsAre("ucak0 motor satinalma", "ucak0 motor error"));
+  EXPECT_THAT(TakeCues(), ElementsAre("upgrade", "no"));
+}
+
+TEST_F(LegacyPanelTest, TheTopIsAHundredAndTheBrakeButtonRaisesHandling) {
+  OpenLegacyPanel([] {
+    Write(kMoney.key, 100000);
+    Write(kTekSefer, kTekSeferDone);
+    Write(kMyCar.key, 4);
+    Write(kEngine[4], 95.0f);
+    Write(kManevra[4], 80.0f);
+  });
+  ASSERT_EQ(CarMenu::hangiCar, 4);
+  legacy->Car4Ability();
+  legacy->BuyEngine();
+  EXPECT_EQ(Read(kEngine[4], 0.0f), 100);
+  EXPECT_EQ(Legacy("Engine/BuyEngine/buyEngineText"), "1000");
+  StepSeconds(0.8f);
+  const int money = Read(kMoney);
+  legacy->BuyEngine();
+  EXPECT_EQ(Read(kMoney), money) << "refused at 100";
+  StepSeconds(0.8f);
+  legacy->BuyBrake();
+  EXPECT_EQ(Read(kManevra[4], 0.0f), 85);
+  EXPECT_FALSE(Has(kBrake[4])) << "the brake level is untouched";
+  EXPECT_THAT(Fired(legacy->manevraAnim), ElementsAre("yes"));
+  EXPECT_THAT(Fired(legacy->brakeAnim), IsEmpty());
+}
+
+// Levels kept on the scale of 10 fall below this panel's price bases; it never pays the player for
+// them.
+TEST_F(LegacyPanelTest, ALevelBelowItsPriceBaseIsNotForSale) {
+  OpenLegacyPanel([] { Write(kMoney.key, 500); });
+  legacy->Car0Ability();
+  EXPECT_EQ(Legacy("Engine/BuyEngine/buyEngineText"), "-");
+  legacy->BuyEngine();
+  EXPECT_EQ(Read(kMoney), 500);
+  EXPECT_EQ(Read(kEngine[0], 0.0f), 4);
+  EXPECT_THAT(TakeCues(), ElementsAre("no"));
+}
+
+}  // namespace
+}  // namespace game
