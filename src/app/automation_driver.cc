@@ -84,6 +84,7 @@ AutomationDriver::AutomationDriver(engine::Runtime& runtime, float frameTime)
   Register("sounds", bind(&AutomationDriver::Sounds));
   Register("urls", bind(&AutomationDriver::Urls));
   Register("ads", bind(&AutomationDriver::Ads));
+  Register("activate", bind(&AutomationDriver::Activate));
   Register("seed", bind(&AutomationDriver::Seed));
   Register("quit", bind(&AutomationDriver::Quit));
 }
@@ -383,6 +384,17 @@ std::string AutomationDriver::Ads(const Json& request, Json& answer) {
   answer["banner"] = ads.bannerShown();
   answer["shown"] = {{"interstitial", ads.shownCount(engine::AdFormat::Interstitial)},
                      {"rewarded", ads.shownCount(engine::AdFormat::Rewarded)}};
+  return {};
+}
+
+std::string AutomationDriver::Activate(const Json& request, Json& answer) {
+  engine::GameObject* object = nullptr;
+  if (std::string error = Resolve(request, object); !error.empty()) return error;
+  const auto active = request.find("active");
+  if (active == request.end() || !active->is_boolean()) return "\"active\" must be true or false";
+  object->SetActive(active->get<bool>());
+  answer["path"] = object->Path();
+  answer["activeInHierarchy"] = object->activeInHierarchy();
   return {};
 }
 

@@ -48,6 +48,7 @@ class AutomationDriver {
   std::string Sounds(const Json& request, Json& answer);
   std::string Urls(const Json& request, Json& answer);
   std::string Ads(const Json& request, Json& answer);
+  std::string Activate(const Json& request, Json& answer);
   std::string Seed(const Json& request, Json& answer);
   std::string Quit(const Json& request, Json& answer);
 

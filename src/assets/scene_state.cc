@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "menu/abilities.h"
+#include "menu/car_menu.h"
 #include "menu/menu_controller.h"
 #include "menu/mod_ekran.h"
 #include "menu/rotate_platform.h"
@@ -138,6 +140,8 @@ json DescribeSceneState() {
     state["menu"] = MenuState(*menu);
     state["menu"].update(BackdropState());
   }
+  if (CarMenu::Instance && Abilities::Instance)
+    state["garage"] = {{"hangiCar", CarMenu::hangiCar}, {"offer", Abilities::Instance->offer()}};
   state["mission"] = {
       {"distanceG", ModEkran::distanceG}, {"timeG", ModEkran::timeG}, {"starG", ModEkran::starG}};
   if (const ObjectPooler* pickups = ObjectPooler::Instance)

@@ -67,6 +67,8 @@ TEST_F(AutomationDriverTest, BadRequestsAreAnsweredWithAClearErrorAndServingGoes
       {R"({"cmd":"settings.set","key":"engine0","float":-3.5e38})", "32-bit float"},
       {R"({"cmd":"settings.set","key":"manevra0","float":1e400})", "malformed JSON"},  // beyond a double
       {R"({"cmd":"seed"})", "missing \"value\""},
+      {R"({"cmd":"activate","path":"Hangar"})", "\"active\" must be true or false"},
+      {R"({"cmd":"activate","path":"Hangar/Window","active":true})", "no object at path"},
   };
   for (const Case& c : cases) {
     const json answer = Ask(c.request);
@@ -98,6 +100,12 @@ TEST_F(AutomationDriverTest, StepsFindsLoadsAndReadsSettings) {
       << "the largest float fits; play holds the level to its range";
   EXPECT_EQ(Ask(R"({"cmd":"settings.set","key":"a tool's own key","float":2})")["ok"], true)
       << "a key the game does not save takes either type";
+
+  const json shown = Ask(R"({"cmd":"activate","path":"Hangar/Door","active":true})");
+  EXPECT_EQ(shown["activeInHierarchy"], true) << shown.dump();
+  EXPECT_EQ(Ask(R"({"cmd":"find","path":"Hangar/Door"})")["active"], true);
+  EXPECT_EQ(Ask(R"({"cmd":"activate","path":"Hangar","active":false})")["ok"], true);
+  EXPECT_EQ(Ask(R"({"cmd":"find","path":"Hangar/Door"})")["activeInHierarchy"], false);
 
   const json loaded = Ask(R"({"cmd":"load","scene":"Field"})");
   EXPECT_EQ(loaded["name"], "Field");

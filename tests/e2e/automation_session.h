@@ -29,11 +29,15 @@ inline std::vector<nlohmann::json> ParseAnswers(const std::string& output) {
   return answers;
 }
 
-// `name` keeps each test's saved progress apart; `arguments` follow --headless --automation.
-inline AutomationRun RunAutomation(const std::string& name, const std::vector<nlohmann::json>& requests,
-                                   std::vector<std::string> arguments = {"--scene", "Game", "--seed", "5"}) {
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("jetlane-" + name);
-  std::filesystem::remove_all(dir);
+// The folder a test's saved progress lives in, named after the test.
+inline std::filesystem::path SessionFolder(const std::string& name) {
+  return std::filesystem::path(::testing::TempDir()) / ("jetlane-" + name);
+}
+
+// Runs one session on the progress a folder holds, as a player's next launch would.
+inline AutomationRun ContinueAutomation(const std::filesystem::path& dir,
+                                        const std::vector<nlohmann::json>& requests,
+                                        std::vector<std::string> arguments) {
   std::filesystem::create_directories(dir);
   std::vector<std::string> command = {JETLANE_BINARY, "--headless", "--automation", "--data-dir",
                                       dir.string()};
@@ -42,6 +46,15 @@ inline AutomationRun RunAutomation(const std::string& name, const std::vector<nl
   for (const nlohmann::json& request : requests) input += request.dump() + "\n";
   const ProgramRun run = RunProgram(command, input);
   return {run.exitCode, run.output, ParseAnswers(run.output)};
+}
+
+// A session on a fresh device: `name` keeps each test's saved progress apart; `arguments` follow
+// --headless --automation.
+inline AutomationRun RunAutomation(const std::string& name, const std::vector<nlohmann::json>& requests,
+                                   std::vector<std::string> arguments = {"--scene", "Game", "--seed", "5"}) {
+  const std::filesystem::path dir = SessionFolder(name);
+  std::filesystem::remove_all(dir);
+  return ContinueAutomation(dir, requests, std::move(arguments));
 }
 
 }  // namespace testing_support
