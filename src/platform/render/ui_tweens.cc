@@ -33,7 +33,7 @@ void UiTweens::Update(const std::vector<const Animator*>& animators, double now)
       continue;
     }
     const Pose pose = PoseAt(watched, now);
-    if (pose.scale == 1 && pose.opacity == 1) continue;  // at rest
+    if (pose.atRest()) continue;
     const GameObject& object = animator->gameObject();
     if (!object.GetComponentInParent<Canvas>()) continue;  // a 3D model's animator: nothing to tween
     playing_.push_back({&object, RectTransform::ScreenRectOf(object), pose});
@@ -45,6 +45,8 @@ void UiTweens::Notice(Watched& watched, const std::vector<std::string>& fired, d
   if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
   for (size_t i = watched.firedSeen; i < fired.size(); ++i) {
     if (fired[i] == "click") watched.clickedAt = now;
+    if (fired[i] == "yes") watched.poppedAt = now;
+    if (fired[i] == "no" || fired[i] == "kilitli") watched.shookAt = now;
     if (fired[i] != "open" && fired[i] != "close") continue;
     watched.openness = fired[i] == "open" ? Openness::Opening : Openness::Closing;
     watched.openedOrClosedAt = now;
@@ -57,6 +59,14 @@ UiTweens::Pose UiTweens::PoseAt(const Watched& watched, double now) {
   const double click = Progress(now - watched.clickedAt, kClickSeconds);
   if (click >= 0 && click < 1)
     pose.scale *= 1 - kClickSqueeze * static_cast<float>(std::sin(glm::pi<double>() * click));
+  const double pop = Progress(now - watched.poppedAt, kPopSeconds);
+  if (pop >= 0 && pop < 1)
+    pose.scale *= 1 + kPopGrowth * static_cast<float>(std::sin(glm::pi<double>() * pop));
+  // A shake that dies away, like a head shaken "no".
+  const double shake = Progress(now - watched.shookAt, kShakeSeconds);
+  if (shake >= 0 && shake < 1)
+    pose.shift = kShakeWidth *
+                 static_cast<float>((1 - shake) * std::sin(glm::two_pi<double>() * kShakeSwings * shake));
 
   const double change = Progress(now - watched.openedOrClosedAt, kOpenSeconds);
   const bool opening = watched.openness == Openness::Opening;
@@ -77,7 +87,8 @@ UiTweens::Look UiTweens::Apply(const GameObject& object, Rect rect) const {
       const glm::vec2 centre = playing.rect.center();
       const float scale = playing.pose.scale;
       const glm::vec2 min = centre + (look.rect.min() - centre) * scale;
-      look.rect = {min.x, min.y, look.rect.width * scale, look.rect.height * scale};
+      look.rect = {min.x + playing.pose.shift * playing.rect.width, min.y, look.rect.width * scale,
+                   look.rect.height * scale};
       look.opacity *= playing.pose.opacity;
     }
   }

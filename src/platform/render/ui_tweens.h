@@ -1,7 +1,8 @@
 // Short built-in animations for well-known animator triggers, played by the renderer alone: "click"
 // squeezes a button and everything on it for a moment, "open" grows and fades a panel or group in,
-// and "close" shrinks and fades it out, where it stays until it is opened again or hidden. Nothing
-// reads them back, so no game logic can come to depend on them.
+// and "close" shrinks and fades it out, where it stays until it is opened again or hidden. A purchase
+// made ("yes") pops its button; one refused ("no"), or a locked aircraft ("kilitli"), shakes it from
+// side to side. Nothing reads them back, so no game logic can come to depend on them.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,11 @@ class UiTweens {
   static constexpr float kClickSqueeze = 0.1f;  // the share a click takes off the size at its deepest
   static constexpr double kOpenSeconds = 0.2;   // "open" and "close" alike
   static constexpr float kClosedScale = 0.6f;   // the size a closed group shrinks to, as it fades out
+  static constexpr double kPopSeconds = 0.25;
+  static constexpr float kPopGrowth = 0.12f;  // the share a pop adds to the size at its largest
+  static constexpr double kShakeSeconds = 0.4;
+  static constexpr float kShakeWidth = 0.05f;  // the share of its own width a shake moves at first
+  static constexpr int kShakeSwings = 3;
 
   // Where and how strongly something is drawn.
   struct Look {
@@ -43,10 +49,14 @@ class UiTweens {
   struct Pose {
     float scale = 1;
     float opacity = 1;
+    float shift = 0;  // sideways, as a share of the animator's own width
+    bool atRest() const { return scale == 1 && opacity == 1 && shift == 0; }
   };
   struct Watched {
     size_t firedSeen = 0;
     double clickedAt = -1e9;
+    double poppedAt = -1e9;
+    double shookAt = -1e9;
     Openness openness = Openness::Rest;
     double openedOrClosedAt = -1e9;
     bool present = false;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "assets/ui_builder.h"
@@ -57,6 +59,35 @@ TEST_F(UiTweensTest, ClickSqueezesTheButtonAndWhatIsOnItAboutItsCentreThenEnds) 
 
   tweens.Update(animators, 10 + UiTweens::kClickSeconds);
   EXPECT_FLOAT_EQ(tweens.Apply(*caption, kCaption).rect.width, kCaption.width);
+}
+
+// A purchase pops its button; a refusal and a locked aircraft shake theirs, dying away.
+TEST_F(UiTweensTest, YesPopsTheButtonAndNoOrKilitliShakeItSideways) {
+  animator->SetTrigger("yes");
+  tweens.Update(animators, 10);
+  tweens.Update(animators, 10 + UiTweens::kPopSeconds / 2);
+  EXPECT_FLOAT_EQ(tweens.Apply(*button, kButton).rect.width, 200 * (1 + UiTweens::kPopGrowth));
+  tweens.Update(animators, 10 + UiTweens::kPopSeconds);
+  EXPECT_FLOAT_EQ(tweens.Apply(*button, kButton).rect.width, 200);
+
+  for (const char* trigger : {"no", "kilitli"}) {
+    SCOPED_TRACE(trigger);
+    animator->SetTrigger(trigger);
+    tweens.Update(animators, 20);
+    float furthest = 0;
+    for (double t = 0; t < UiTweens::kShakeSeconds; t += 0.01) {
+      tweens.Update(animators, 20 + t);
+      const Rect shaken = tweens.Apply(*caption, kCaption).rect;
+      EXPECT_FLOAT_EQ(shaken.y, kCaption.y) << "only sideways";
+      EXPECT_FLOAT_EQ(shaken.width, kCaption.width);
+      furthest = std::max(furthest, std::abs(shaken.x - kCaption.x));
+    }
+    EXPECT_GT(furthest, 0.5f * UiTweens::kShakeWidth * kButton.width) << "a shake a player can see";
+    EXPECT_LE(furthest, UiTweens::kShakeWidth * kButton.width + 1e-3f);
+    tweens.Update(animators, 20 + UiTweens::kShakeSeconds);
+    EXPECT_FLOAT_EQ(tweens.Apply(*caption, kCaption).rect.x, kCaption.x) << "and then rest";
+    tweens.Update(animators, 30);
+  }
 }
 
 TEST_F(UiTweensTest, ClicksFiredOutOfSightDoNotPlayWhenShownAgain) {
