@@ -94,8 +94,7 @@ constexpr ColumnNames kManevraColumn{"Manevra",       "sliderHandlingText", "HAN
                                      "buyManevraText"};
 
 // Wires a panel's three columns to the component's fields of the same names.
-template <class Panel>
-void Wire(Panel& panel, const Column& engine, const Column& brake, const Column& manevra) {
+void Wire(UpgradeWidgets& panel, const Column& engine, const Column& brake, const Column& manevra) {
   panel.engineSlider = engine.slider;
   panel.brakeSlider = brake.slider;
   panel.manevraSlider = manevra.slider;

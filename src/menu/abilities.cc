@@ -29,27 +29,12 @@ SesObje& Sound() {
 
 }  // namespace
 
-const Abilities::Attribute Abilities::kEngineAttribute{0,
-                                                       [](int n) { return kEngineUpgrade[n]; },
-                                                       [](int n) { return kEngineCapCheck[n]; },
-                                                       &Abilities::engineSlider,
-                                                       &Abilities::engineRateText,
-                                                       &Abilities::buyEngineText,
-                                                       &Abilities::engineAnim};
-const Abilities::Attribute Abilities::kBrakeAttribute{1,
-                                                      [](int n) { return kBrakeUpgrade[n]; },
-                                                      [](int n) { return kBrakeCapCheck[n]; },
-                                                      &Abilities::brakeSlider,
-                                                      &Abilities::brakeRateText,
-                                                      &Abilities::buyBrakeText,
-                                                      &Abilities::brakeAnim};
-const Abilities::Attribute Abilities::kManevraAttribute{2,
-                                                        [](int n) { return kManevraUpgrade[n]; },
-                                                        [](int n) { return kManevraCapCheck[n]; },
-                                                        &Abilities::manevraSlider,
-                                                        &Abilities::manevraRateText,
-                                                        &Abilities::buyManevraText,
-                                                        &Abilities::manevraAnim};
+const Abilities::Attribute Abilities::kEngineAttribute{0, [](int n) { return kEngineUpgrade[n]; },
+                                                       [](int n) { return kEngineCapCheck[n]; }, kEngineRow};
+const Abilities::Attribute Abilities::kBrakeAttribute{1, [](int n) { return kBrakeUpgrade[n]; },
+                                                      [](int n) { return kBrakeCapCheck[n]; }, kBrakeRow};
+const Abilities::Attribute Abilities::kManevraAttribute{
+    2, [](int n) { return kManevraUpgrade[n]; }, [](int n) { return kManevraCapCheck[n]; }, kManevraRow};
 
 Abilities::~Abilities() {
   if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeAbility);
@@ -108,9 +93,7 @@ void Abilities::ShowAircraft(int aircraft) {
 
 void Abilities::ShowLevel(const Attribute& attribute, int aircraft) {
   const float level = ReadUpgradeLevel(attribute.display(aircraft));
-  (this->*attribute.slider)->SetValue(level);
-  (this->*attribute.rateText)->SetText(engine::FloatText(level).Append("/10"));
-  (this->*attribute.buyText)->SetText(engine::FloatText(NextLevelPrice(level)));
+  ShowRow(attribute.widgets, level, "/10", engine::FloatText(NextLevelPrice(level)));
 }
 
 void Abilities::RandomFreeAbility() {
@@ -134,8 +117,8 @@ void Abilities::Buy(const Attribute& attribute) {
     WatchToFree();
     return;
   }
-  engine::Animator* anim = this->*attribute.anim;
-  const std::optional<int> price = PriceOnLabel(*(this->*attribute.buyText));
+  engine::Animator* anim = this->*attribute.widgets.anim;
+  const std::optional<int> price = PriceOnLabel(*(this->*attribute.widgets.buyText));
   const Setting<float> levelSetting = attribute.capCheck(CarMenu::hangiCar);
   const float level = ReadUpgradeLevel(levelSetting);
   if (!price || Money() < *price || level >= kTopLevel) {
@@ -162,7 +145,7 @@ void Abilities::WatchToFree() {
 void Abilities::RewardToFree() {
   Sound().UpgradeSesi();
   if (const Attribute* attribute = AttributeOnOffer(randFree)) {
-    (this->*attribute->anim)->SetTrigger("yes");
+    (this->*attribute->widgets.anim)->SetTrigger("yes");
     RaiseLevel(*attribute);
   }
   CarAbilityAtama(CarMenu::hangiCar);

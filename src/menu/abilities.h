@@ -6,38 +6,24 @@
 
 #include <array>
 
+#include "menu/upgrade_widgets.h"
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
 #include "services/settings_keys.h"
 
 namespace engine {
-class Animator;
 class GameObject;
-class Label;
-class Slider;
-}  // namespace engine
+}
 
 namespace game {
 
-class Abilities : public engine::Component, public engine::SharedInstance<Abilities> {
+class Abilities : public engine::Component, public engine::SharedInstance<Abilities>, public UpgradeWidgets {
  public:
   // Levels are sold up to this one; free upgrades go past it.
   static constexpr float kTopLevel = 10;
   // The offer number of "nothing on offer".
   static constexpr int kNoOffer = 3;
 
-  engine::Slider* engineSlider = nullptr;
-  engine::Slider* brakeSlider = nullptr;
-  engine::Slider* manevraSlider = nullptr;
-  engine::Label* engineRateText = nullptr;
-  engine::Label* brakeRateText = nullptr;
-  engine::Label* manevraRateText = nullptr;
-  engine::Label* buyEngineText = nullptr;
-  engine::Label* buyBrakeText = nullptr;
-  engine::Label* buyManevraText = nullptr;
-  engine::Animator* engineAnim = nullptr;
-  engine::Animator* brakeAnim = nullptr;
-  engine::Animator* manevraAnim = nullptr;
   // The free badges in attribute order: engine, brakes, manoeuvring.
   std::array<engine::GameObject*, 3> freeObjeler{};
   engine::GameObject* videoIzleBtn = nullptr;
@@ -70,10 +56,7 @@ class Abilities : public engine::Component, public engine::SharedInstance<Abilit
     int index;
     Setting<float> (*display)(int aircraft);
     Setting<float> (*capCheck)(int aircraft);
-    engine::Slider* Abilities::*slider;
-    engine::Label* Abilities::*rateText;
-    engine::Label* Abilities::*buyText;
-    engine::Animator* Abilities::*anim;
+    const Row& widgets;
   };
   static const Attribute kEngineAttribute, kBrakeAttribute, kManevraAttribute;
   static const Attribute* AttributeOnOffer(int offer);

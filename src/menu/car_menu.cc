@@ -18,11 +18,6 @@
 namespace game {
 namespace {
 
-using engine::Language;
-
-constexpr std::array kLanguages = {Language::Turkish,    Language::Spanish, Language::Portuguese,
-                                   Language::Indonesian, Language::German,  Language::French};
-
 constexpr std::array<LabelTexts<6>, 3> kTexts = {{
     {"Hız", "Velocidad", "Rapidez", "Kecepetan", "Motor", "Moteur"},
     {"Fren", "Freio", "Freno", "Rem", "Bremse", "Frein"},
@@ -94,7 +89,7 @@ void CarMenu::MoneyAtama() {
 }
 
 void CarMenu::DilAta() {
-  WriteTranslations(kLanguages, kTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
+  WriteTranslations(kScreenLanguages, kTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
 }
 
 void CarMenu::AbilityAtama(int i) {

@@ -27,18 +27,12 @@ const EskiAbility::Attribute EskiAbility::kEngineAttribute{[](int n) { return kE
                                                            [](int n) { return kEngineLegacyCapCheck[n]; },
                                                            {35, 45, 55, 65, 75},
                                                            true,
-                                                           &EskiAbility::engineSlider,
-                                                           &EskiAbility::engineRateText,
-                                                           &EskiAbility::buyEngineText,
-                                                           &EskiAbility::engineAnim};
+                                                           kEngineRow};
 const EskiAbility::Attribute EskiAbility::kManevraAttribute{[](int n) { return kManevraLegacy[n]; },
                                                             [](int n) { return kManevraLegacyCapCheck[n]; },
                                                             {35, 40, 45, 55, 70},
                                                             false,
-                                                            &EskiAbility::manevraSlider,
-                                                            &EskiAbility::manevraRateText,
-                                                            &EskiAbility::buyManevraText,
-                                                            &EskiAbility::manevraAnim};
+                                                            kManevraRow};
 
 void EskiAbility::ShowAircraft(int aircraft) {
   ShowLevel(kEngineAttribute, aircraft);
@@ -48,9 +42,8 @@ void EskiAbility::ShowAircraft(int aircraft) {
 void EskiAbility::ShowLevel(const Attribute& attribute, int aircraft) {
   const float level = ReadUpgradeLevel(attribute.display(aircraft));
   const float price = (level - attribute.priceBase[aircraft]) * 40;
-  (this->*attribute.slider)->SetValue(level);
-  (this->*attribute.rateText)->SetText(engine::FloatText(level).Append("/100"));
-  (this->*attribute.buyText)->SetText(price > 0 ? engine::FloatText(price) : engine::ShortText(kNotForSale));
+  ShowRow(attribute.widgets, level, "/100",
+          price > 0 ? engine::FloatText(price) : engine::ShortText(kNotForSale));
 }
 
 void EskiAbility::BuyEngine() {
@@ -67,10 +60,11 @@ void EskiAbility::Buy(const Attribute& attribute) {
   const int aircraft = CarMenu::hangiCar;
   if (aircraft < 0 || aircraft >= kAircraftCount) return;
   const bool logs = attribute.logsForFirstAircraft && aircraft == 0;
-  engine::Animator* anim = this->*attribute.anim;
-  const std::optional<int> price = PriceOnLabel(*(this->*attribute.buyText));
+  engine::Animator* anim = this->*attribute.widgets.anim;
+  const std::optional<int> price = PriceOnLabel(*(this->*attribute.widgets.buyText));
   // A purchase never pays the player: a price of zero or below is refused like one out of reach.
-  if (!price || *price <= 0 || Money() < *price || ReadUpgradeLevel(attribute.limitCheck(aircraft)) >= kTopLevel) {
+  if (!price || *price <= 0 || Money() < *price ||
+      ReadUpgradeLevel(attribute.limitCheck(aircraft)) >= kTopLevel) {
     if (logs) engine::Log::Info("ucak0 motor error");
     Sound().NoTiklamaSesi();
     anim->SetTrigger("no");

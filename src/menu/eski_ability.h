@@ -3,35 +3,21 @@
 // game carries it switched off, and its figures show only after one of its own purchases.
 #pragma once
 
+#include "menu/upgrade_widgets.h"
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
 #include "services/settings_keys.h"
 
-namespace engine {
-class Animator;
-class Label;
-class Slider;
-}  // namespace engine
-
 namespace game {
 
-class EskiAbility : public engine::Component, public engine::SharedInstance<EskiAbility> {
+class EskiAbility : public engine::Component,
+                    public engine::SharedInstance<EskiAbility>,
+                    public UpgradeWidgets {
  public:
   static constexpr float kTopLevel = 100;
   static constexpr float kStep = 5;
 
-  engine::Slider* engineSlider = nullptr;
-  engine::Slider* brakeSlider = nullptr;
-  engine::Slider* manevraSlider = nullptr;
-  engine::Label* engineRateText = nullptr;
-  engine::Label* brakeRateText = nullptr;
-  engine::Label* manevraRateText = nullptr;
-  engine::Label* buyEngineText = nullptr;
-  engine::Label* buyBrakeText = nullptr;
-  engine::Label* buyManevraText = nullptr;
-  engine::Animator* engineAnim = nullptr;
-  engine::Animator* brakeAnim = nullptr;
-  engine::Animator* manevraAnim = nullptr;
+  // Its brake gauge and labels are never written, and the brake button's animator never fires.
 
   void OnCreate() override { KeepFirstInstance(); }
 
@@ -55,10 +41,7 @@ class EskiAbility : public engine::Component, public engine::SharedInstance<Eski
     Setting<float> (*limitCheck)(int aircraft);
     PerAircraft<float> priceBase;
     bool logsForFirstAircraft;
-    engine::Slider* EskiAbility::*slider;
-    engine::Label* EskiAbility::*rateText;
-    engine::Label* EskiAbility::*buyText;
-    engine::Animator* EskiAbility::*anim;
+    const Row& widgets;
   };
   static const Attribute kEngineAttribute, kManevraAttribute;
 

@@ -21,11 +21,6 @@
 namespace game {
 namespace {
 
-using engine::Language;
-
-constexpr std::array kLanguages = {Language::Turkish,    Language::Spanish, Language::Portuguese,
-                                   Language::Indonesian, Language::German,  Language::French};
-
 constexpr std::array<LabelTexts<6>, 7> kTexts = {{
     {"OYUNDAN ÇIKMAK İSTİYOR MUSUNUZ?", "¿De Verdad Quieres Salir Del Juego?",
      "Deseja Realmente Sair Do Jogo?", "Apakah anda benar-benar ingin keluar dari game",
@@ -75,7 +70,7 @@ void MenuController::InitialVol() {
 }
 
 void MenuController::DilAta() {
-  WriteTranslations(kLanguages, kTexts,
+  WriteTranslations(kScreenLanguages, kTexts,
                     {exitHeader, exitYes, exitNo, download1, rateText, otherGamesText, otherGameHeaderText});
 }
 

@@ -19,11 +19,6 @@
 namespace game {
 namespace {
 
-using engine::Language;
-
-constexpr std::array kLanguages = {Language::Turkish,    Language::Spanish, Language::Portuguese,
-                                   Language::Indonesian, Language::German,  Language::French};
-
 constexpr std::array<LabelTexts<6>, 7> kTexts = {{
     {"Oyun Modu Seç", "Modos De Juego", "Modos de Jogo", "Mode Permainan", "Wähle den Spielemodus",
      "Choisissez le mode de jeu"},
@@ -58,7 +53,7 @@ void ModEkran::OnStart() {
 }
 
 void ModEkran::DilAta() {
-  WriteTranslations(kLanguages, kTexts,
+  WriteTranslations(kScreenLanguages, kTexts,
                     {gameModeText, careerText, endlessText, highScoreText, finishText, inText, collectText});
 }
 

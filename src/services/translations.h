@@ -15,6 +15,11 @@ namespace game {
 template <std::size_t Languages>
 using LabelTexts = std::array<std::string_view, Languages>;
 
+// The languages most screens carry, in the order they are compared.
+inline constexpr std::array kScreenLanguages = {engine::Language::Turkish,    engine::Language::Spanish,
+                                                engine::Language::Portuguese, engine::Language::Indonesian,
+                                                engine::Language::German,     engine::Language::French};
+
 // The first of the table's languages that is the system's own, as its column; -1 when none is.
 template <std::size_t Languages>
 int TranslationColumn(const std::array<engine::Language, Languages>& languages) {

@@ -272,6 +272,36 @@ TEST_F(GarageTest, AFreeMoneyPaidAfterTheGarageIsGoneIsDropped) {
   EXPECT_FALSE(Has(kMoney));
 }
 
+struct HeadingCase {
+  const char* code;
+  const char* engine;
+  const char* brakes;
+  const char* handling;
+};
+
+class GarageLanguageTest : public GarageTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(GarageLanguageTest, TheGarageWritesThePanelsHeadingsInTheDevicesLanguage) {
+  const HeadingCase& c = GetParam();
+  runtime().language().Override(c.code);
+  OpenGarage();
+  EXPECT_EQ(garage->sliderMoneyText->text(), c.engine);
+  EXPECT_EQ(garage->sliderBrakingText->text(), c.brakes);
+  EXPECT_EQ(garage->sliderHandlingText->text(), c.handling);
+}
+
+// The headings keep their table's own words: the Spanish brake is "Freio" and the Portuguese one
+// "Freno"; Italian keeps the scene's texts.
+INSTANTIATE_TEST_SUITE_P(Languages, GarageLanguageTest,
+                         ::testing::Values(HeadingCase{"it", "ENGINE", "BRAKES", "HANDLING"},
+                                           HeadingCase{"tr", "Hız", "Fren", "Sürüş"},
+                                           HeadingCase{"es", "Velocidad", "Freio", "Conduciendo"},
+                                           HeadingCase{"pt", "Rapidez", "Freno", "Dirigindo"},
+                                           HeadingCase{"id", "Kecepetan", "Rem", "Menyetir"},
+                                           HeadingCase{"de", "Motor", "Bremse", "Fahren"},
+                                           HeadingCase{"fr", "Moteur", "Frein", "Conduite"}),
+                         [](const auto& info) { return std::string(info.param.code); });
+
 class UpgradeTest : public GarageTest {};
 
 TEST_F(UpgradeTest, LevelNineBuysTheLastLevelAndTenIsRefusedWhateverTheMoney) {
