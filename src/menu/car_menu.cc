@@ -1,6 +1,8 @@
 #include "menu/car_menu.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 
 #include "menu/abilities.h"
 #include "menu/menu_controller.h"
@@ -47,6 +49,9 @@ void CarMenu::OnCreate() {
 }
 
 void CarMenu::OnStart() {
+  assert(std::all_of(cars.begin(), cars.end(), [](const engine::GameObject* car) { return car; }) &&
+         moneyText && kilitImg && buyCarButton && nextCar && previousCar && Abilities::Instance &&
+         "CarMenu: BuildGarage must give it the turntable's five models, its widgets and the upgrade panel");
   IlkCarAtama();
   CarSeninMiAtama();
   MoneyAtama();

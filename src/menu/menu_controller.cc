@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 
 #include "build_settings.h"
@@ -48,6 +49,9 @@ void MenuController::OnCreate() {
 }
 
 void MenuController::OnStart() {
+  assert(anaEkran && arabaEkran && modEkran && exitEkran && settingsEkran && otherGamesScreen &&
+         volumeSlider && ekstraBtn &&
+         "MenuController: BuildMenuScreens must give it every screen, overlay and the volume slider");
   InitialVol();
   DilAta();
   anaEkran->SetActive(!isOyundan);

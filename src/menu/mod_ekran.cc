@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <limits>
 
 #include "platform/anim/animator.h"
@@ -45,6 +46,8 @@ void Show(engine::Label* label, std::string_view text) {
 }  // namespace
 
 void ModEkran::OnStart() {
+  assert(gorevCanvas && levelText && oneHighScoreText && twoHighScoreText && rateUsTemplate &&
+         "ModEkran: BuildModeScreen must give it its mission panel, figures and the rate prompt's template");
   gorevCanvas->SetActive(false);
   levelText->SetText(engine::IntText(Read(kLevel)));
   oneHighScoreText->SetText(engine::IntText(Read(kBest1)));
