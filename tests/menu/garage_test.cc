@@ -350,7 +350,9 @@ TEST_F(UpgradeTest, APressWithinThreeQuartersOfASecondOfAnotherDoesNothing) {
   TakeCues();
   Fired(panel->engineAnim);
   Step(44);
-  for (auto buy : {&Abilities::BuyEngine, &Abilities::BuyBrake, &Abilities::BuyManevra}) (panel->*buy)();
+  panel->BuyEngine();
+  panel->BuyBrake();
+  panel->BuyManevra();
   EXPECT_THAT(TakeCues(), IsEmpty());
   EXPECT_THAT(Fired(panel->engineAnim), IsEmpty());
   EXPECT_EQ(Read(kMoney), 4700);
