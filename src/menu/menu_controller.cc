@@ -9,7 +9,6 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
-#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/system/application.h"
 #include "platform/system/store_page_url.h"
