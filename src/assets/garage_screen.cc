@@ -182,12 +182,12 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
 
   // The arrows either side of the turntable, and the lock and price over an aircraft not yet bought.
   engine::Button& previous = MakeButton(
-      "PreviousCar", screen, {kLeftMiddle, {480, 60}, {120, 160}, {0, 0.5f}}, "<",
+      "PreviousCar", screen, {kLeftMiddle, {400, 60}, {120, 160}, {0, 0.5f}}, "<",
       [&garage] { garage.PreviousCar(); }, kArrow);
   previous.gameObject().AddComponent<engine::Animator>();
   garage.previousCar = &previous.gameObject();
   engine::Button& next = MakeButton(
-      "NextCar", screen, {kRightMiddle, {-560, 60}, {120, 160}, {1, 0.5f}}, ">",
+      "NextCar", screen, {kRightMiddle, {-500, 60}, {120, 160}, {1, 0.5f}}, ">",
       [&garage] { garage.NextCar(); }, kArrow);
   next.gameObject().AddComponent<engine::Animator>();
   garage.nextCar = &next.gameObject();

@@ -83,8 +83,8 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
   MakeAnimatedButton(
       "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back2(); }, kSecondary,
       menu.back2);
-  // Short enough to stay clear of the banner at the top's middle.
-  MakeLabel("Title", root, {kTopLeft, {300, 40}, {400, 100}}, "GARAGE", 64, kTitle, Align::Left);
+  // Under the back button, clear of the banner at the top's middle.
+  MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, "GARAGE", 64, kTitle, Align::Left);
   return root;
 }
 
@@ -197,12 +197,13 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   Transform& panel = Overlay(overlay, {1200, 520});
   menu.exitHeader = &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}},
                                "DO YOU WANT TO QUIT THE GAME?", 60);
+  // No stands first, where the keys' focus lands, so a stray Enter keeps the game open.
   menu.exitYes = &NamedCaption(MakeButton(
-                                   "YesQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, "YES",
+                                   "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}}, "YES",
                                    [&menu] { menu.YesQuit(); }, colors::kDanger),
                                "exitYes");
   menu.exitNo = &NamedCaption(MakeButton(
-                                  "NoQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}}, "NO",
+                                  "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, "NO",
                                   [&menu] { menu.NoQuit(); }, colors::kGood),
                               "exitNo");
 }

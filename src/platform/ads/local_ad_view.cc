@@ -11,6 +11,7 @@ namespace {
 
 // Sixty frames of 1/60 s add up to a shade over or under one second as floats.
 constexpr float kEndTolerance = 1e-4f;
+constexpr float kEndedFontSize = 96;
 
 }  // namespace
 
@@ -28,6 +29,8 @@ void LocalAdView::OnFrame() {
   }
   secondsLeft = 0;
   countdown->SetText(endedText);
+  // A line of words, not a digit: sized to sit on one line where the count stood.
+  countdown->fontSize = kEndedFontSize;
   if (countdownEnded) countdownEnded();
 }
 
