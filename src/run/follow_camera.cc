@@ -36,7 +36,10 @@ void FollowCamera::OnAfterFrame() {
   const float dt = engine::Time::deltaTime();
   engine::Transform& self = transform();
   glm::vec3 local = self.localPosition();
-  const glm::vec3 targetLocal = target->localPosition();
+  // Where the craft is in the camera's own space: a wreck is parented to what it hit, and its local
+  // position then says nothing about where it is.
+  const engine::Transform* space = self.parent();
+  const glm::vec3 targetLocal = space ? space->InverseTransformPoint(target->position()) : target->position();
 
   const float x = Lerp(local.x, targetLocal.x, smoothSpeed * 7 * dt);
   glm::vec3 rest;
@@ -53,9 +56,10 @@ void FollowCamera::OnAfterFrame() {
     heightRate = 5;
     engine::Log::Info(engine::ShortText("Gazlamıyom ").AppendFloat(craft.speed));
   }
-  if (std::abs(self.position().z - rest.z) < 0.1f) return;
+  // Once the depth has settled only the depth rests: the view keeps following the craft sideways and
+  // up and down, or a steer would take it off the screen until the rest offset next changed.
+  if (std::abs(self.position().z - rest.z) >= 0.1f) local.z = Lerp(local.z, rest.z, smoothSpeed * dt);
   local.x = x;
-  local.z = Lerp(local.z, rest.z, smoothSpeed * dt);
   local.y = Lerp(local.y, targetLocal.y + rest.y, smoothSpeed * heightRate * dt);
   self.SetLocalPosition(local);
 }
