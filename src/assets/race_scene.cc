@@ -2,6 +2,7 @@
 
 #include "assets/advert_object.h"
 #include "assets/aircraft.h"
+#include "assets/meshes.h"
 #include "assets/race_hud.h"
 #include "assets/race_layers.h"
 #include "assets/results_screen.h"
@@ -11,7 +12,9 @@
 #include "platform/core/scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
+#include "run/craft_shadow.h"
 #include "run/enemy_object_pooler.h"
 #include "run/follow_camera.h"
 #include "run/game_canvas.h"
@@ -65,6 +68,18 @@ Road BuildRoad() {
   return {&mover, &consumables, &zeroP};
 }
 
+// The shadow's colours change where the craft's volume starts to reach the pickups and the cars.
+void BuildCraftShadow() {
+  GameObject& object = engine::Scene::Get().CreateObject("CraftShadow");
+  auto& shadow = object.AddComponent<CraftShadow>();
+  shadow.shape = &AddVisual(object, "Shape", ShadowMesh(), shadow.cruiseColor);
+  shadow.shape->unlit = true;
+  shadow.shape->transform().SetLocalScale({0.8f, 1, 1.4f});
+  shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
+  shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
+  shadow.carRoof = kRoadSurface + kCarSize.y;
+}
+
 }  // namespace
 
 void BuildRaceScene() {
@@ -84,6 +99,7 @@ void BuildRaceScene() {
   finish.depth = 1;
 
   const Road road = BuildRoad();
+  BuildCraftShadow();
 
   engine::Canvas& hud = engine::Scene::Get().CreateObject("GameCanvas").AddComponent<engine::Canvas>();
   auto& hub = hud.gameObject().AddComponent<GameCanvas>();

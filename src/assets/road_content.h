@@ -2,12 +2,22 @@
 // career gates.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "platform/core/object_template.h"
 #include "run/object_pool_item.h"
 
 namespace game::assets {
+
+// The side of a pickup's volume: well larger than its model, so a short dive collects it.
+inline constexpr float kPickupReach = 2.4f;
+// A car's body volume; its roof is the lowest thing on the road the craft can meet.
+inline constexpr glm::vec3 kCarSize{1.8f, 1.8f, 4};
+// Traffic stands on the road this far below its own origin.
+inline constexpr float kVehicleStandDepth = 0.8f;
+// The road's surface, in the world.
+inline constexpr float kRoadSurface = -7;
 
 std::vector<engine::ObjectTemplate> RoadTileTemplates();
 // The tiles without obstacles, which the menu backdrop streams too.
