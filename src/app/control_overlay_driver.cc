@@ -26,7 +26,8 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
     nitroAt_.reset();
   }
   if (commands.cameraTap) Tap(runtime, "ChangeCamera");
-  if (commands.pauseTap) Tap(runtime, "PauseMenu");
+  // The pause overlay covers the pause button, so the same key then presses its resume button.
+  if (commands.pauseTap && !Tap(runtime, "PauseMenu")) Tap(runtime, "Resume");
   if (commands.backKey) runtime.input().SetKey(engine::Key::Escape, *commands.backKey);
 }
 
@@ -56,9 +57,11 @@ void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) 
     throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
 }
 
-void ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
+bool ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
   glm::vec2 at;
-  if (Press(runtime, name, kTapPointer, at)) runtime.ui().PointerUp(kTapPointer, at);
+  if (!Press(runtime, name, kTapPointer, at)) return false;
+  runtime.ui().PointerUp(kTapPointer, at);
+  return true;
 }
 
 }  // namespace app

@@ -28,7 +28,8 @@ class ControlOverlayDriver {
                     glm::vec2& at);
   void Steer(engine::Runtime& runtime, glm::vec2 direction) const;
   void MoveThrottle(engine::Runtime& runtime, float change) const;
-  void Tap(engine::Runtime& runtime, std::string_view name) const;
+  // Presses and releases the button as a finger would; false when it cannot be pressed now.
+  bool Tap(engine::Runtime& runtime, std::string_view name) const;
 
   // Where the nitro pointer went down, while it is down.
   std::optional<glm::vec2> nitroAt_;

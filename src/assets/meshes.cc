@@ -257,18 +257,24 @@ const Mesh& SpeedLinesMesh() {
   });
 }
 
+// A cluster of blobs, so a fireball reads as one from every side and not as a crate.
 const Mesh& BurstMesh() {
   return Cached("burst", [](Mesh& m) {
-    for (int i = 0; i < 3; ++i) m.AddBox({0, 0, 0}, glm::vec3(2.2f - 0.5f * static_cast<float>(i)));
+    m.AddBox({0, 0, 0}, glm::vec3(2.2f));
+    const glm::vec3 blobs[] = {{1.3f, 0.4f, 0},     {-1.2f, 0.6f, 0.3f},  {0.2f, 1.4f, -0.2f},
+                               {0.3f, -0.8f, 0.9f}, {-0.4f, 0.3f, -1.3f}, {0.6f, 0.9f, 1.1f}};
+    for (const glm::vec3& blob : blobs) m.AddBox(blob, glm::vec3(1.3f));
   });
 }
 
+// Puffs trailing back and rising, each larger than the last.
 const Mesh& SmokeMesh() {
   return Cached("smoke", [](Mesh& m) {
-    for (int i = 0; i < 4; ++i)
-      m.AddBox(
-          {0.1f * static_cast<float>(i), 0.15f * static_cast<float>(i), -0.4f * static_cast<float>(i) - 0.6f},
-          glm::vec3(0.3f + 0.1f * static_cast<float>(i)));
+    for (int i = 0; i < 6; ++i) {
+      const float step = static_cast<float>(i);
+      m.AddBox({0.15f * step * (i % 2 == 0 ? 1.0f : -1.0f), 0.35f * step, -0.6f * step - 0.6f},
+               glm::vec3(0.4f + 0.18f * step));
+    }
   });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
+#include "run/craft_banking.h"
 #include "run/craft_shadow.h"
 #include "run/enemy_object_pooler.h"
 #include "run/follow_camera.h"
@@ -59,6 +60,8 @@ Road BuildRoad() {
   pickups.itemsToPool = PickupPoolItems();
   scene.CreateObject("EnemyObjectPooler").AddComponent<EnemyObjectPooler>().enemies = VehicleTemplates();
 
+  BuildRoadApron();
+
   // Far enough behind the craft that a wreck riding a truck is let go (at -12) before the truck goes.
   GameObject& limit = scene.CreateObject("Limit");
   limit.SetLayer(kRecyclerLayer);
@@ -100,6 +103,7 @@ void BuildRaceScene() {
 
   const Road road = BuildRoad();
   BuildCraftShadow();
+  engine::Scene::Get().CreateObject("CraftBanking").AddComponent<CraftBanking>();
 
   engine::Canvas& hud = engine::Scene::Get().CreateObject("GameCanvas").AddComponent<engine::Canvas>();
   auto& hub = hud.gameObject().AddComponent<GameCanvas>();

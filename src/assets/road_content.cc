@@ -225,6 +225,16 @@ std::vector<ObjectTemplate> VehicleTemplates() {
   return templates;
 }
 
+void BuildRoadApron() {
+  GameObject& apron = Root("RoadApron", nullptr);
+  for (float z : {-50.0f, -20.0f}) {
+    GameObject& stretch = Root("Stretch", &apron.transform());
+    stretch.transform().SetLocalPosition({0, -0.02f, z});
+    AddVisual(stretch, "Road", RoadSurfaceMesh(), kAsphalt);
+    AddVisual(stretch, "Verge", VergeMesh(), kGrass);
+  }
+}
+
 ObjectTemplate CheckPointGateTemplate() {
   return Gate("CheckPointLine", "CheckPoint", {0.2f, 0.85f, 0.35f, 1});
 }

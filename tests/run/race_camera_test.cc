@@ -12,6 +12,7 @@
 #include "run/follow_camera.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
+#include "run/plane_trigger.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -210,6 +211,34 @@ TEST_F(RaceCameraTest, UnderNitroTheSettledDepthStopsShortWhileTheViewStillFollo
   EXPECT_EQ(camera.position().z, settled) << "the depth stays settled";
   EXPECT_NEAR(camera.position().x, craft().transform().position().x, 0.2f);
   EXPECT_NEAR(camera.position().y - craft().transform().position().y, FollowCamera::Instance->nosPos.y, 0.2f);
+}
+
+// A crash on the last heart: the wreck rides back with the car it hit, and the chase view goes with it,
+// keeping the burning, then smoking wreck in sight until the craft has come to rest.
+TEST_F(RaceChaseWeaveTest, AfterACrashTheViewKeepsTheBurningWreckInSight) {
+  StartRace([] { Write(kMod.key, 1); });
+  SetThrottle(1);
+  StepSeconds(2);
+  craft().transform().SetPosition({1.5f, -5, 0});
+  Step(20);  // the view catches up with the dive
+  run().health = 1;
+  PlaceVehicle(0, {1.5f, -6.2f, 3}, 2, 0);
+  for (int frame = 0; frame < 60 && !craft().isCrash; ++frame) Step();
+  ASSERT_TRUE(craft().isCrash);
+  const PlaneTrigger& trigger = *PlaneTrigger::Instance;
+  EXPECT_TRUE(trigger.patlamaObje->activeSelf()) << "the crash bursts into flame";
+  EXPECT_TRUE(trigger.dumanObje->activeSelf());
+  for (int frame = 0; frame < 150 && !craft().isZeroSpeed; ++frame) {
+    Step();
+    const glm::vec2 shown = CraftInView();
+    ASSERT_GT(shown.x, 0.1f) << "frame " << frame;
+    ASSERT_LT(shown.x, 0.9f) << "frame " << frame;
+    ASSERT_GT(shown.y, 0.1f) << "frame " << frame;
+    ASSERT_LT(shown.y, 0.9f) << "frame " << frame;
+  }
+  EXPECT_LT(craft().transform().position().z, -5) << "the wreck rode back with the car";
+  EXPECT_FALSE(trigger.patlamaObje->activeSelf()) << "the flames are out";
+  EXPECT_TRUE(trigger.dumanObje->activeSelf()) << "the wreck still smokes";
 }
 
 }  // namespace
