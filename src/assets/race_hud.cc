@@ -135,9 +135,9 @@ GameObject& Outcome(std::string name, Transform& hud, std::string_view title, gl
 }
 
 void BuildOutcomes(GameCanvas& hub, Transform& hud) {
-  hub.crack = &Outcome("crack", hud, "CRASHED!", {0.5f, 0.05f, 0.05f, 0.45f});
-  hub.timeIsUp = &Outcome("timeIsUp", hud, "TIME IS UP", {0.1f, 0.1f, 0.3f, 0.45f});
-  hub.unFinishStar = &Outcome("unFinishStar", hud, "NOT ENOUGH STARS", {0.3f, 0.2f, 0.05f, 0.45f});
+  hub.crack = &Outcome("crack", hud, kCrashedTitle, {0.5f, 0.05f, 0.05f, 0.45f});
+  hub.timeIsUp = &Outcome("timeIsUp", hud, kTimeUpTitle, {0.1f, 0.1f, 0.3f, 0.45f});
+  hub.unFinishStar = &Outcome("unFinishStar", hud, kTooFewStarsTitle, {0.3f, 0.2f, 0.05f, 0.45f});
   hub.UnFinishText = &MakeLabel("UnFinishText", hub.unFinishStar->transform(), {kCenter, {0, 70}, {1000, 90}},
                                 "Collect 0", 64, colors::kAccent);
 }
@@ -160,8 +160,9 @@ void BuildPauseOverlay(GameCanvas& hub) {
 void BuildRaceHud(GameCanvas& hub) {
   Transform& hud = hub.transform();
   BuildTopBar(hub, hud);
-  BuildStreaksAndCombo(hub, hud);
+  // Later siblings draw on top: the combo and the bonus pop-ups come over the career panel.
   BuildCareerHud(hub, hud);
+  BuildStreaksAndCombo(hub, hud);
   BuildOutcomes(hub, hud);
   BuildPauseOverlay(hub);
 }
