@@ -8,7 +8,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
+#include "run/aim_mark.h"
 #include "run/control_canvas.h"
+#include "run/dynamic_cross_hair.h"
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
 
@@ -33,6 +35,20 @@ GameObject& Badge(std::string name, Transform& parent, const Place& place, std::
   engine::Image& panel = MakeImage(std::move(name), parent, place, color, "rounded");
   MakeLabel("Caption", panel.transform(), {{0.5f, 0}, {0, 8}, {place.size.x, 34}, {0.5f, 0}}, caption, 28);
   return panel.gameObject();
+}
+
+// A crosshair over the point just ahead of the craft, under every panel: it says where the craft is
+// heading and, widening while it steers, that it is on the move.
+void BuildAimMark(Transform& hud) {
+  GameObject& holder = MakePanel("AimMark", hud, {kTopLeft, {0, 0}, {1, 1}, {0.5f, 0.5f}});
+  auto& aim = holder.AddComponent<AimMark>();
+  engine::Image& ring = MakeImage("DynamicCrossHair", holder.transform(), {kCenter, {0, 0}, {56, 56}},
+                                  {1, 1, 1, 0.75f}, "ring");
+  auto& crossHair = ring.gameObject().AddComponent<DynamicCrossHair>();
+  crossHair.restingSize = 56;
+  crossHair.maxSize = 100;
+  crossHair.speed = 6;
+  aim.crossHair = &crossHair;
 }
 
 void BuildTopBar(GameCanvas& hub, Transform& hud) {
@@ -159,6 +175,7 @@ void BuildPauseOverlay(GameCanvas& hub) {
 
 void BuildRaceHud(GameCanvas& hub) {
   Transform& hud = hub.transform();
+  BuildAimMark(hud);
   BuildTopBar(hub, hud);
   // Later siblings draw on top: the combo and the bonus pop-ups come over the career panel.
   BuildCareerHud(hub, hud);
