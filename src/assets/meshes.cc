@@ -260,10 +260,10 @@ const Mesh& SpeedLinesMesh() {
 // A cluster of blobs, so a fireball reads as one from every side and not as a crate.
 const Mesh& BurstMesh() {
   return Cached("burst", [](Mesh& m) {
-    m.AddBox({0, 0, 0}, glm::vec3(2.2f));
-    const glm::vec3 blobs[] = {{1.3f, 0.4f, 0},     {-1.2f, 0.6f, 0.3f},  {0.2f, 1.4f, -0.2f},
-                               {0.3f, -0.8f, 0.9f}, {-0.4f, 0.3f, -1.3f}, {0.6f, 0.9f, 1.1f}};
-    for (const glm::vec3& blob : blobs) m.AddBox(blob, glm::vec3(1.3f));
+    m.AddBox({0, 0, 0}, glm::vec3(1.5f));
+    const glm::vec3 blobs[] = {{0.9f, 0.3f, 0},      {-0.85f, 0.4f, 0.2f}, {0.15f, 0.95f, -0.15f},
+                               {0.2f, -0.55f, 0.6f}, {-0.3f, 0.2f, -0.9f}, {0.4f, 0.6f, 0.75f}};
+    for (const glm::vec3& blob : blobs) m.AddBox(blob, glm::vec3(0.9f));
   });
 }
 
@@ -272,8 +272,8 @@ const Mesh& SmokeMesh() {
   return Cached("smoke", [](Mesh& m) {
     for (int i = 0; i < 6; ++i) {
       const float step = static_cast<float>(i);
-      m.AddBox({0.15f * step * (i % 2 == 0 ? 1.0f : -1.0f), 0.35f * step, -0.6f * step - 0.6f},
-               glm::vec3(0.4f + 0.18f * step));
+      m.AddBox({0.12f * step * (i % 2 == 0 ? 1.0f : -1.0f), 0.3f * step, -0.3f * step - 0.5f},
+               glm::vec3(0.35f + 0.12f * step));
     }
   });
 }

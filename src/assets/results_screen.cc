@@ -41,8 +41,8 @@ GameObject& BuildResults(Transform* parent) {
   results.okSprite = "check";
   results.noSprite = "cross";
   Transform& screen = root.transform();
-  // All but opaque: the race's HUD and outcome overlay beneath would only muddle the figures.
-  MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 0.96f}).raycastBlocker = true;
+  // Opaque: the race's HUD and outcome overlay beneath would only muddle the figures.
+  MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 1}).raycastBlocker = true;
   auto& outcome = root.AddComponent<OutcomeBanner>();
   outcome.label = &MakeLabel("outcomeText", screen, {kTopCenter, {0, 40}, {1700, 110}}, "", 92);
   outcome.crashText = kCrashedTitle;
