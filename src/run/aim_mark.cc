@@ -4,7 +4,6 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/reference_scale.h"
-#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -18,15 +17,13 @@ namespace game {
 void AimMark::OnStart() {
   assert(crossHair && "the HUD builder sets the aim mark's crosshair");
   rect_ = gameObject().GetComponent<engine::RectTransform>();
-  if (!target)
-    if (engine::GameObject* craft = engine::FindWithTag("Player")) target = &craft->transform();
-  if (target && !crossHair->fpsPlayer)
-    crossHair->fpsPlayer = target->gameObject().GetComponent<engine::Rigidbody>();
+  if (!target) target = &PlaneController::Instance->transform();
+  if (!crossHair->fpsPlayer) crossHair->fpsPlayer = target->gameObject().GetComponent<engine::Rigidbody>();
 }
 
 void AimMark::OnAfterFrame() {
   const engine::Camera* camera = engine::Camera::Current();
-  const bool flying = target && rect_ && camera && !PlaneController::Instance->isFinal;
+  const bool flying = rect_ && camera && !PlaneController::Instance->isFinal;
   const glm::vec2 screen = engine::UiSystem::Get().screenSize();
   const glm::vec3 ahead =
       flying ? camera->WorldToScreenPoint(target->position() + glm::vec3(0, 0, distanceAhead), screen)

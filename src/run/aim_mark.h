@@ -16,7 +16,7 @@ class DynamicCrossHair;
 
 class AimMark : public engine::Component {
  public:
-  // The craft, found by its tag when first enabled unless set.
+  // The craft, unless set.
   engine::Transform* target = nullptr;
   // The mark itself, shown and hidden here; it watches the craft's body unless told another.
   DynamicCrossHair* crossHair = nullptr;

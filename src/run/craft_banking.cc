@@ -4,18 +4,17 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
-#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "run/game_canvas.h"
+#include "run/plane_controller.h"
 
 namespace game {
 
 void CraftBanking::OnStart() {
-  engine::GameObject* craft = engine::FindWithTag("Player");
-  if (!craft) return;
-  if (!animator) animator = craft->GetComponent<engine::Animator>();
-  if (!model) model = craft->transform().Find("Model");
+  const engine::GameObject& craft = PlaneController::Instance->gameObject();
+  if (!animator) animator = craft.GetComponent<engine::Animator>();
+  if (!model) model = craft.transform().Find("Model");
 }
 
 void CraftBanking::OnAfterFrame() {

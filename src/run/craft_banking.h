@@ -14,7 +14,7 @@ namespace game {
 
 class CraftBanking : public engine::Component {
  public:
-  // The craft's model, found as the child "Model" of the craft (tagged "Player") unless set.
+  // The craft's model and animator, found on the craft unless set.
   engine::Transform* model = nullptr;
   engine::Animator* animator = nullptr;
   float maxBank = 35;   // degrees of roll at full stick

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "run/plane_controller.h"
 
 namespace game {
 namespace {
@@ -18,13 +18,12 @@ constexpr float kHighestAboveRoad = 12;
 }  // namespace
 
 void CraftShadow::OnStart() {
-  if (!target)
-    if (engine::GameObject* craft = engine::FindWithTag("Player")) target = &craft->transform();
-  if (target) volume_ = target->gameObject().GetComponent<engine::BoxCollider>();
+  if (!target) target = &PlaneController::Instance->transform();
+  volume_ = target->gameObject().GetComponent<engine::BoxCollider>();
 }
 
 void CraftShadow::OnAfterFrame() {
-  if (!target || !volume_ || !volume_->enabled()) return;
+  if (!volume_ || !volume_->enabled()) return;
   // The craft's volume, not its model: its underside is what meets what lies below it.
   const engine::Bounds craft = volume_->worldBounds();
   const float share = std::clamp((craft.center().y - roadHeight) / kHighestAboveRoad, 0.0f, 1.0f);

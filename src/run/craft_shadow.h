@@ -17,7 +17,7 @@ namespace game {
 
 class CraftShadow : public engine::Component {
  public:
-  // The craft, found by its tag when first enabled unless set.
+  // The craft, unless set.
   engine::Transform* target = nullptr;
   engine::MeshRenderer* shape = nullptr;
   // World heights: the road's surface, the top of a pickup's reach and the top of a car's roof.
