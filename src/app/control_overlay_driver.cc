@@ -46,9 +46,13 @@ bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name
   return true;
 }
 
+// Keys are all or nothing, and what the craft meets is decided within bands of height no taller than
+// a car: up and down push the joystick only part of the way, so a tap moves the craft by a band and
+// not past it. Sideways the lanes are wide and the keys push fully.
 void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
   auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
-  if (joystick && joystick->interactable()) joystick->SetDirection(direction);
+  if (joystick && joystick->interactable())
+    joystick->SetDirection({direction.x, direction.y * kVerticalShare});
 }
 
 void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {

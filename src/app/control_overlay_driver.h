@@ -19,6 +19,8 @@ class ControlOverlayDriver {
   // Below the mouse's id, where fingers never are, and apart from the automation driver's.
   static constexpr engine::UiSystem::PointerId kNitroPointer = -16;
   static constexpr engine::UiSystem::PointerId kTapPointer = -17;
+  // The share of the joystick's reach that up and down push it.
+  static constexpr float kVerticalShare = 0.4f;
 
   void Apply(const ControlCommands& commands, engine::Runtime& runtime);
 

@@ -71,7 +71,7 @@ Road BuildRoad() {
   return {&mover, &consumables, &zeroP};
 }
 
-// The shadow's colours change where the craft's volume starts to reach the pickups and the cars.
+// The shadow's colours change where the craft's volume starts to reach the pickups and the traffic.
 void BuildCraftShadow() {
   GameObject& object = engine::Scene::Get().CreateObject("CraftShadow");
   auto& shadow = object.AddComponent<CraftShadow>();
@@ -80,7 +80,7 @@ void BuildCraftShadow() {
   shadow.shape->transform().SetLocalScale({0.8f, 1, 1.4f});
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
-  shadow.carRoof = kRoadSurface + kCarSize.y;
+  shadow.trafficRoof = kRoadSurface + kTruckSize.y;
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ std::vector<ObjectPoolItem> PickupPoolItems() {
 std::vector<ObjectTemplate> VehicleTemplates() {
   // Car roofs stand just above the craft's lowest flight, trucks' and buses' higher: a dive for coins
   // clears the traffic, a dive to the floor meets it.
-  const glm::vec3 car = kCarSize, truck{2.4f, 3, 8}, bus{2.4f, 2.9f, 9};
+  const glm::vec3 car = kCarSize, truck = kTruckSize, bus{2.4f, 2.9f, 9};
   std::vector<VehicleShape> shapes = {
       {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
       {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},

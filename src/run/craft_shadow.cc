@@ -31,7 +31,8 @@ void CraftShadow::OnAfterFrame() {
   transform().SetPosition({craft.center().x, roadHeight, craft.center().z});
   transform().SetLocalScale({scale, 1, scale});
   const float bottom = craft.min.y;
-  if (shape) shape->color = bottom < carRoof ? dangerColor : bottom < pickupTop ? collectColor : cruiseColor;
+  if (shape)
+    shape->color = bottom < trafficRoof ? dangerColor : bottom < pickupTop ? collectColor : cruiseColor;
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // A shadow on the road under the craft. The chase view hides how high the craft flies, and height
 // decides what it meets: the shadow shrinks as the craft climbs, glows gold once the craft is low
-// enough to collect what lies on the road, and turns red once it is low enough to meet a car's roof.
+// enough to collect what lies on the road, and turns red once it is low enough to meet the traffic.
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -20,10 +20,10 @@ class CraftShadow : public engine::Component {
   // The craft, unless set.
   engine::Transform* target = nullptr;
   engine::MeshRenderer* shape = nullptr;
-  // World heights: the road's surface, the top of a pickup's reach and the top of a car's roof.
+  // World heights: the road's surface, the top of a pickup's reach and the highest roof on the road.
   float roadHeight = -6.96f;
   float pickupTop = -3.3f;
-  float carRoof = -5.2f;
+  float trafficRoof = -4;
   glm::vec4 cruiseColor{0, 0, 0, 0.3f};
   glm::vec4 collectColor{1, 0.75f, 0.1f, 0.45f};
   glm::vec4 dangerColor{0.95f, 0.1f, 0.1f, 0.55f};

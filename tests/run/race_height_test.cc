@@ -80,7 +80,7 @@ TEST_P(RaceHeightTest, TheShadowShowsTheHeightBand) {
   const glm::vec3 at = shadow.transform().position();
   EXPECT_NEAR(at.x, -4, 1e-4f);
   EXPECT_LT(at.y, -6.9f) << "on the road";
-  const glm::vec4 expected = c.hitsCar    ? shadow.dangerColor
+  const glm::vec4 expected = c.hitsTruck  ? shadow.dangerColor
                              : c.collects ? shadow.collectColor
                                           : shadow.cruiseColor;
   EXPECT_EQ(shadow.shape->color, expected);
