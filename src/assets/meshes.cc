@@ -85,8 +85,8 @@ const Mesh& LampPostMesh() {
 
 const Mesh& RoadBlockMesh() {
   return Cached("roadBlock", [](Mesh& m) {
-    m.AddBox({0, -5.75f, 0}, {2.2f, 2.5f, 1.2f});
-    m.AddBox({0, -4.4f, 0}, {2.6f, 0.2f, 1.4f});
+    m.AddBox({0, -5.8f, 0}, {2.2f, 2.4f, 1.2f});
+    m.AddBox({0, -4.5f, 0}, {2.6f, 0.2f, 1.4f});
   });
 }
 
@@ -119,23 +119,23 @@ const Mesh& WheelsMesh(float length, float width) {
 }
 
 const Mesh& TruckCabMesh() {
-  return Cached("truckCab", [](Mesh& m) { m.AddBox({0, 0.5f, 3.1f}, {2.3f, 1.9f, 1.7f}); });
+  return Cached("truckCab", [](Mesh& m) { m.AddBox({0, 0.45f, 3.1f}, {2.3f, 1.8f, 1.7f}); });
 }
 
 const Mesh& TruckGlassMesh() {
-  return Cached("truckGlass", [](Mesh& m) { m.AddBox({0, 1.0f, 3.12f}, {2.34f, 0.55f, 1.74f}); });
+  return Cached("truckGlass", [](Mesh& m) { m.AddBox({0, 0.95f, 3.12f}, {2.34f, 0.5f, 1.74f}); });
 }
 
 const Mesh& TruckBoxMesh() {
-  return Cached("truckBox", [](Mesh& m) { m.AddBox({0, 0.925f, -0.85f}, {2.4f, 2.55f, 6.2f}); });
+  return Cached("truckBox", [](Mesh& m) { m.AddBox({0, 0.725f, -0.85f}, {2.4f, 2.15f, 6.2f}); });
 }
 
 const Mesh& BusBodyMesh() {
-  return Cached("busBody", [](Mesh& m) { m.AddBox({0, 0.825f, 0}, {2.4f, 2.55f, 9}); });
+  return Cached("busBody", [](Mesh& m) { m.AddBox({0, 0.625f, 0}, {2.4f, 2.15f, 9}); });
 }
 
 const Mesh& BusGlassMesh() {
-  return Cached("busGlass", [](Mesh& m) { m.AddBox({0, 1.3f, 0.05f}, {2.44f, 0.7f, 8.94f}); });
+  return Cached("busGlass", [](Mesh& m) { m.AddBox({0, 1.1f, 0.05f}, {2.44f, 0.6f, 8.94f}); });
 }
 
 const Mesh& LampsMesh(float z, float spacing) {

@@ -49,7 +49,7 @@ ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
             AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
             // Blocks stand as high as a truck: a craft diving for coins clears them, one flying as low
             // as the trucks' roofs meets them.
-            const glm::vec3 blockVolume{2.2f, 2.7f, 1.2f}, blockCenter{0, -5.65f, 0};
+            const glm::vec3 blockVolume{2.2f, 2.6f, 1.2f}, blockCenter{0, -5.7f, 0};
             switch (kind) {
               case TileKind::Plain:
                 break;
@@ -78,8 +78,8 @@ ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color
             GameObject& pickup = Root(tag, parent);
             pickup.SetTag(tag);
             pickup.SetLayer(kPickupLayer);
-            // Well larger than the model, and a cube, as pickups lie turned every way: a craft that
-            // dives a little (to about -3 from its start at 0) collects what it flies over.
+            // Larger than the model, and a cube, as pickups lie turned every way: a craft that dives
+            // a little below its cruising height of -3 collects what it flies over.
             AddVolume(pickup, {0, 0, 0}, glm::vec3(kPickupReach));
             AddVisual(pickup, "Model", mesh, color);
             return pickup;
@@ -203,9 +203,9 @@ std::vector<ObjectPoolItem> PickupPoolItems() {
 }
 
 std::vector<ObjectTemplate> VehicleTemplates() {
-  // Car roofs stand just above the craft's lowest flight, trucks' and buses' higher: a dive for coins
-  // clears the traffic, a dive to the floor meets it.
-  const glm::vec3 car = kCarSize, truck = kTruckSize, bus{2.4f, 2.9f, 9};
+  // From its cruising height of -3 the craft clears everything; a short dive collects and still clears
+  // the trucks' and buses' roofs, a deeper one meets them, and cars stand just above its lowest flight.
+  const glm::vec3 car = kCarSize, truck = kTruckSize, bus{2.4f, 2.5f, 9};
   std::vector<VehicleShape> shapes = {
       {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
       {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},

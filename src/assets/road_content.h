@@ -10,11 +10,11 @@
 
 namespace game::assets {
 
-// The side of a pickup's volume: well larger than its model, so a short dive collects it.
-inline constexpr float kPickupReach = 2.4f;
+// The side of a pickup's volume: larger than its model, so a short dive collects it.
+inline constexpr float kPickupReach = 1.8f;
 // Body volumes: a car's roof is the lowest thing on the road the craft can meet, a truck's the highest.
 inline constexpr glm::vec3 kCarSize{1.8f, 1.8f, 4};
-inline constexpr glm::vec3 kTruckSize{2.4f, 3, 8};
+inline constexpr glm::vec3 kTruckSize{2.4f, 2.6f, 8};
 // Traffic stands on the road this far below its own origin.
 inline constexpr float kVehicleStandDepth = 0.8f;
 // The road's surface, in the world.

@@ -199,7 +199,7 @@ TEST_F(CareerTest, TheFinishWithTooFewStarsShowsHowManyToCollect) {
 TEST_F(CareerTest, APilotWhoDivesForTheStarsPassesLevelOne) {
   StartLevel(1);
   SetThrottle(1);
-  constexpr float kDiveHeight = -3.2f;
+  constexpr float kDiveHeight = -3.7f;
   for (int frame = 0; frame < 120 * 60 && !craft().isFinal; ++frame) {
     const glm::vec3 at = craft().transform().position();
     float aimX = at.x;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/control_overlay_driver.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -13,8 +14,9 @@ namespace {
 
 using testing_support::RaceFlightTest;
 
-// How high the craft flies decides what it meets: from its start at 0 a short dive collects what lies
-// on the road and clears the traffic; only a dive to the trucks' roofs or the floor meets vehicles.
+// How high the craft flies decides what it meets: at its cruising height of -3 it meets nothing, a
+// short dive collects what lies on the road and clears the traffic; only a dive to the trucks' roofs
+// or the floor meets vehicles.
 struct HeightCase {
   const char* name;
   float height;
@@ -25,6 +27,10 @@ struct HeightCase {
 
 class RaceHeightTest : public RaceFlightTest, public ::testing::WithParamInterface<HeightCase> {
  protected:
+  // The craft's centre below which it collects, and below which it meets trucks and buses.
+  static constexpr float kCollectsBelow = -3.3f;
+  static constexpr float kMeetsTrafficBelow = -4.1f;
+
   // Only what the test lays out is on the road: no traffic, no pickups, no obstacles.
   void ClearTheRoad() {
     for (engine::GameObject* vehicle : VehicleCopies()) vehicle->SetActive(false);
@@ -62,9 +68,10 @@ TEST_P(RaceHeightTest, WhatTheCraftMeetsDependsOnItsHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, RaceHeightTest,
-                         ::testing::Values(HeightCase{"StartingHeight", 0, false, false, false},
-                                           HeightCase{"ShortDive", -3.2f, true, false, false},
-                                           HeightCase{"TruckRoofs", -4.5f, true, true, false},
+                         ::testing::Values(HeightCase{"CruisingHeight", TileManager::kCraftHeight, false,
+                                                      false, false},
+                                           HeightCase{"ShortDive", -3.6f, true, false, false},
+                                           HeightCase{"TruckRoofs", -4.4f, true, true, false},
                                            HeightCase{"Floor", -5, true, true, true}),
                          [](const auto& info) { return info.param.name; });
 
@@ -87,16 +94,22 @@ TEST_P(RaceHeightTest, TheShadowShowsTheHeightBand) {
   EXPECT_LT(shadow.transform().localScale().x, 1.2f);
 }
 
-// A player holding the dive key from the start reaches the collecting height in a fraction of a
-// second, at the starting speed and at top speed alike.
-TEST_F(RaceHeightTest, AShortDiveFromTheStartReachesTheCollectingHeight) {
+// The dive key, as the desktop controls push the joystick with it: from cruising height the craft
+// reaches the collecting band within a fifth of a second and stays in it long enough for a tap to land there,
+// at the starting speed and at top speed alike; held on, it goes down into the traffic.
+TEST_F(RaceHeightTest, ATapOfTheDiveKeyLandsInTheCollectingBand) {
   for (float speed : {10.0f, 57.0f}) {
     StartRace([] { Write(kMod.key, 1); });
     MakeCraftUntouchable();
-    SetJoystick({0, -1});
+    SetJoystick({0, -app::ControlOverlayDriver::kVerticalShare});
+    const auto height = [this] { return craft().transform().position().y; };
     int frames = 0;
-    for (; craft().transform().position().y > -3.2f && frames < 600; ++frames) HoldSpeed(speed, 1);
-    EXPECT_LT(frames, 30) << "at speed " << speed;
+    for (; height() > kCollectsBelow && frames < 600; ++frames) HoldSpeed(speed, 1);
+    EXPECT_LT(frames, 12) << "into the band within a fifth of a second, at speed " << speed;
+    int inBand = 0;
+    for (; height() > kMeetsTrafficBelow && inBand < 600; ++inBand) HoldSpeed(speed, 1);
+    EXPECT_GE(inBand, 10) << "a sixth of a second or more in the band, at speed " << speed;
+    EXPECT_LT(inBand, 60) << "and below it within a second, at speed " << speed;
   }
 }
 
