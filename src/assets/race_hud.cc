@@ -107,7 +107,9 @@ void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   hub.tersSeritText =
       &MakeLabel("tersSeritText", opposite.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
 
-  GameObject& combo = Hidden(MakePanel("comboContainer", hud, {kCenter, {0, -250}, {300, 150}}));
+  // On the right, clear of the career panel and of the road ahead of the craft.
+  GameObject& combo =
+      Hidden(MakePanel("comboContainer", hud, {{1, 0.5f}, {-40, -130}, {300, 150}, {1, 0.5f}}));
   hub.comboContainer = &combo;
   hub.comboText =
       &MakeLabel("comboText", combo.transform(), {kTopCenter, {0, 0}, {300, 100}}, "x2", 96, colors::kAccent);
@@ -120,7 +122,7 @@ void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   GameObject& timePopup = Hidden(MakePanel("timeComboObj", hud, {kCenter, {0, -40}, {300, 90}}));
   hub.timeComboObj = &timePopup;
   hub.timeCombo = &MakeLabel("timeCombo", timePopup.transform(), FillParent(), "+0.1", 72, colors::kGood);
-  GameObject& checkPopup = Hidden(MakePanel("checkTimeObj", hud, {kCenter, {0, -160}, {400, 110}}));
+  GameObject& checkPopup = Hidden(MakePanel("checkTimeObj", hud, {kCenter, {0, -100}, {400, 110}}));
   hub.checkTimeObj = &checkPopup;
   hub.checkTime = &MakeLabel("checkTime", checkPopup.transform(), FillParent(), "+0s", 88, colors::kGood);
 }
