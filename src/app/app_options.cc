@@ -17,10 +17,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--frames", o.frames, "Stop after N frames and exit")->check(CLI::NonNegativeNumber);
   cli.add_option("--scene", o.scene, "Start in this scene (\"MainMenu\" or \"Game\")");
   cli.add_option("--seed", o.seed, "Seed the random numbers, so a run repeats exactly");
-  CLI::Option* dt =
-      cli.add_option("--dt", o.dt,
-                     "Fixed frame time in seconds (default 1/60; the window uses real time unless given)")
-          ->check(CLI::Range(0.0001f, 1.0f));
+  CLI::Option* dt = cli.add_option("--dt", o.dt,
+                                   "Fixed frame time in seconds (default 1/60; unless given, the window runs "
+                                   "60 frames a second of real time)")
+                        ->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saved progress (settings.db); default: the user data folder");
   cli.add_option("--lang", o.lang, "Language code (en, tr, es, pt, id, de, fr); default: the system's");

@@ -40,7 +40,8 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
     nitroAt_.reset();
   }
   if (commands.cameraTap) Tap(runtime, "ChangeCamera");
-  if (commands.pauseTap) Tap(runtime, "PauseMenu");
+  // The pause overlay covers the pause button, so the same key then presses its resume button.
+  if (commands.pauseTap && !Tap(runtime, "PauseMenu")) Tap(runtime, "Resume");
   if (commands.backKey) runtime.input().SetKey(engine::Key::Escape, *commands.backKey);
   engine::FocusNavigator& focus = runtime.ui().focus();
   if (commands.focusMove) focus.Move(*commands.focusMove);
@@ -60,9 +61,13 @@ bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name
   return true;
 }
 
+// Keys are all or nothing, and what the craft meets is decided within bands of height no taller than
+// a car: up and down push the joystick only part of the way, so a tap moves the craft by a band and
+// not past it. Sideways the lanes are wide and the keys push fully.
 void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
   auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
-  if (joystick && joystick->interactable()) joystick->SetDirection(direction);
+  if (joystick && joystick->interactable())
+    joystick->SetDirection({direction.x, direction.y * kVerticalShare});
 }
 
 void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {
@@ -71,9 +76,11 @@ void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) 
     throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
 }
 
-void ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
+bool ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
   glm::vec2 at;
-  if (Press(runtime, name, kTapPointer, at)) runtime.ui().PointerUp(kTapPointer, at);
+  if (!Press(runtime, name, kTapPointer, at)) return false;
+  runtime.ui().PointerUp(kTapPointer, at);
+  return true;
 }
 
 }  // namespace app

@@ -24,6 +24,8 @@ class ControlOverlayDriver {
   // Below the mouse's id, where fingers never are, and apart from the automation driver's.
   static constexpr engine::UiSystem::PointerId kNitroPointer = -16;
   static constexpr engine::UiSystem::PointerId kTapPointer = -17;
+  // The share of the joystick's reach that up and down push it.
+  static constexpr float kVerticalShare = 0.4f;
 
   // The mode for this frame's keys, turning focus on or off where the mode changes.
   ControlMode UpdateMode(engine::Runtime& runtime);
@@ -35,7 +37,8 @@ class ControlOverlayDriver {
                     glm::vec2& at);
   void Steer(engine::Runtime& runtime, glm::vec2 direction) const;
   void MoveThrottle(engine::Runtime& runtime, float change) const;
-  void Tap(engine::Runtime& runtime, std::string_view name) const;
+  // Presses and releases the button as a finger would; false when it cannot be pressed now.
+  bool Tap(engine::Runtime& runtime, std::string_view name) const;
 
   // Where the nitro pointer went down, while it is down.
   std::optional<glm::vec2> nitroAt_;

@@ -1,11 +1,13 @@
 #include "app/keys_help.h"
 
 #include <string>
+#include <utility>
 
 #include "assets/ui_builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "services/scene_names.h"
 
 namespace app {
 namespace {
@@ -28,28 +30,37 @@ struct Column {
   Align alignment;
 };
 
-constexpr const char* kActions = "Steer\nThrottle\nNitro\nCamera\nPause\nMenus";
-constexpr const char* kKeyboard = "Arrows or W A S D\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nArrows, Enter";
-constexpr const char* kGamepad = "Left stick\nRT / LT\nA (hold)\nY\nStart\nD-pad, A";
+constexpr const char* kActions = "Left / right\nDive / climb\nThrottle\nNitro\nCamera\nPause\nResume\nMenus";
+constexpr const char* kKeyboard =
+    "\u2190 \u2192  or  A D\n\u2193 \u2191  or  S W\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nEnter or P\nArrows, Enter";
+constexpr const char* kGamepad = "Left stick\nLeft stick\nRT / LT\nA (hold)\nY\nStart\nA\nD-pad, A";
+// Height is what the race is about, and the chase view hides it best.
+constexpr const char* kHeightTip =
+    "Dive low for coins and stars, but not too low: traffic hits hard. The shadow shows your height.";
 
 void BuildPanel(engine::Transform& root) {
+  // The whole screen catches the pointer, so the click that takes the panel down presses nothing beneath.
+  ui::MakeImage("Blocker", root, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, glm::vec4(0, 0, 0, 0.25f))
+      .raycastBlocker = true;
   engine::Image& panel =
-      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 40}, {960, 464}}, kPanelColor, "rounded");
+      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 20}, {1040, 600}}, kPanelColor, "rounded");
   engine::Transform& inside = panel.transform();
   ui::MakeLabel("Title", inside, {{0.5f, 0}, {0, 22}, {900, 56}, {0.5f, 0}}, "HOW TO FLY", 44,
                 ui::colors::kAccent);
-  const Column columns[] = {{"Actions", 30, 220, "", kActions, ui::colors::kAccent, Align::Right},
-                            {"Keyboard", 290, 370, "KEYBOARD", kKeyboard, ui::colors::kWhite, Align::Left},
-                            {"Gamepad", 680, 260, "GAMEPAD", kGamepad, ui::colors::kWhite, Align::Left}};
+  const Column columns[] = {{"Actions", 30, 250, "", kActions, ui::colors::kAccent, Align::Right},
+                            {"Keyboard", 320, 390, "KEYBOARD", kKeyboard, ui::colors::kWhite, Align::Left},
+                            {"Gamepad", 750, 260, "GAMEPAD", kGamepad, ui::colors::kWhite, Align::Left}};
   for (const Column& column : columns) {
     ui::MakeLabel(std::string(column.name) + "Heading", inside,
                   {{0, 0}, {column.x, 88}, {column.width, 40}, {0, 0}}, column.heading, 24,
                   ui::colors::kAccent, column.alignment);
     engine::Label& label =
-        ui::MakeLabel(column.name, inside, {{0, 0}, {column.x, 134}, {column.width, 274}, {0, 0}},
+        ui::MakeLabel(column.name, inside, {{0, 0}, {column.x, 134}, {column.width, 330}, {0, 0}},
                       column.text, 32, column.color, column.alignment);
     label.verticalAlignment = engine::Label::VerticalAlignment::Top;
   }
+  ui::MakeLabel("HeightTip", inside, {{0.5f, 1}, {0, -64}, {1000, 40}, {0.5f, 1}}, kHeightTip, 26,
+                ui::colors::kWhite);
   ui::MakeLabel("Dismiss", inside, {{0.5f, 1}, {0, -16}, {900, 36}, {0.5f, 1}},
                 "Press any key or click to fly", 24, glm::vec4(1, 1, 1, 0.7f));
 }
@@ -63,15 +74,21 @@ void KeysHelp::ShowIfFirstRun(engine::Runtime& runtime) {
   runtime.scene().DontDestroyOnLoad(canvas.gameObject());
   BuildPanel(canvas.transform());
   canvas_ = &canvas.gameObject();
-  shownFor_ = 0;
+  runtime.SetSceneHeld(true);
 }
 
-void KeysHelp::Update(engine::Runtime& runtime, float deltaTime, bool playerActed) {
-  if (!canvas_) return;
-  shownFor_ += deltaTime;
-  if (!playerActed && shownFor_ < kSeconds) return;
+void KeysHelp::Update(engine::Runtime& runtime, bool playerActed) {
+  // Offered once the race has drawn its first frame, so the road is there beneath the panel.
+  const bool inRace = runtime.scene().activeSceneName() == game::kRaceScene;
+  if (!offered_ && inRace && std::exchange(raceStarted_, true)) {
+    offered_ = true;
+    ShowIfFirstRun(runtime);
+    return;  // the action that started the race does not take the panel down
+  }
+  if (!canvas_ || !playerActed) return;
   runtime.scene().Destroy(*canvas_);
   canvas_ = nullptr;
+  runtime.SetSceneHeld(false);
 }
 
 }  // namespace app

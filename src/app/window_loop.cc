@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/startup.h"
 #include "platform/core/log.h"
@@ -14,9 +15,6 @@
 namespace app {
 namespace {
 
-// A longer frame (the window dragged, the machine busy) is taken as this long, so the game does not
-// leap; the scene's physics would cap it at a third of a second anyway.
-constexpr float kMaxFrameTime = 0.25f;
 // How long a hidden window sleeps between looks at its events.
 constexpr int kHiddenWaitMilliseconds = 100;
 
@@ -63,7 +61,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   const std::optional<int64_t> frames =
       recording ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded run is no player's first run, and the panel would hide what it records.
-  if (!recording && HasKeys()) help_.ShowIfFirstRun(runtime);
+  helpWanted_ = !recording && HasKeys();
   SyncScreenSize(runtime);
 
   int64_t drawn = 0;
@@ -77,8 +75,15 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
       continue;
     }
+    actedSinceLastFrame_ |= events.playerActed;
+    const int due = DueFrames();
+    if (due == 0) {
+      SDL_Delay(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
+      continue;
+    }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
-    RunFrame(runtime, events.playerActed);
+    const float frameTime = options_.fixedFrameTime ? options_.dt : static_cast<float>(FixedStepClock::kStep);
+    RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
     ++drawn;
     if (recording && drawn == *frames) return WriteScreenshot();
     window_->Swap();
@@ -98,8 +103,15 @@ bool WindowLoop::Away(engine::Runtime& runtime, bool away) {
   return away;
 }
 
-void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
-  const float deltaTime = NextFrameTime();
+int WindowLoop::DueFrames() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double real = Seconds(now - lastFrame_);
+  lastFrame_ = now;
+  if (options_.fixedFrameTime) return 1;
+  return clock_.Advance(real);
+}
+
+void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed) {
   SyncScreenSize(runtime);
   DeviceState devices;
   int keyCount = 0;
@@ -112,11 +124,15 @@ void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
   tappedKeys_.clear();
   devices.keys = keys_;
   gamepads_.Read(devices);
-  const ControlMode mode = overlay_.UpdateMode(runtime);
-  overlay_.Apply(controls_.Update(devices, deltaTime, mode), runtime);
-  help_.Update(runtime, deltaTime, playerActed);
-
-  runtime.Frame(deltaTime);
+  // The key that takes the help panel down flies nothing.
+  const bool helpWasUp = help_.showing();
+  if (helpWanted_) help_.Update(runtime, playerActed);
+  for (int frame = 0; frame < frames; ++frame) {
+    const ControlMode mode = overlay_.UpdateMode(runtime);
+    const ControlCommands commands = controls_.Update(devices, frameTime, mode);
+    if (!helpWasUp && !help_.showing()) overlay_.Apply(commands, runtime);
+    runtime.Frame(frameTime);
+  }
   renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
 }
 
@@ -177,18 +193,11 @@ void WindowLoop::SyncScreenSize(engine::Runtime& runtime) {
   runtime.input().SetScreenSize(drawable.x, drawable.y);
 }
 
-float WindowLoop::NextFrameTime() {
-  const uint64_t now = SDL_GetPerformanceCounter();
-  const double real = Seconds(now - lastFrame_);
-  lastFrame_ = now;
-  if (options_.fixedFrameTime) return options_.dt;
-  return std::min(static_cast<float>(real), kMaxFrameTime);
-}
-
-// Without vsync from the driver (some virtual displays refuse it) the loop sleeps out the rest of a
-// display refresh, so the game never spins a core flat out unless told to (--no-vsync).
+// At --dt, without vsync from the driver (some virtual displays refuse it), the loop sleeps out the
+// rest of a display refresh, so the game never spins a core flat out unless told to (--no-vsync).
+// Otherwise the fixed step paces the loop.
 void WindowLoop::PaceFrame(uint64_t frameStart) const {
-  if (!options_.vsync || window_->swapWaits()) return;
+  if (!options_.fixedFrameTime || !options_.vsync || window_->swapWaits()) return;
   const double period = 1.0 / window_->refreshRate();
   const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
   if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));

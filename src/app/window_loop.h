@@ -1,6 +1,8 @@
 // The game in a window. Each pass of the loop: SDL's events go to input (the mouse scaled to the
-// drawn pixels the UI lays out in), the desktop's keys and gamepad drive the on-screen controls, the
-// game runs one frame with the real frame time (or --dt), the renderer draws it and the window swaps.
+// drawn pixels the UI lays out in); then, for every game frame of 1/60 s that the real time has made
+// due, the desktop's keys and gamepad drive the on-screen controls and the game runs that frame; the
+// renderer draws the last and the window swaps. A pass with no frame due sleeps until one is, so
+// nothing is drawn twice. --dt (and --screenshot) run one frame of that length a pass instead.
 // A hidden or minimised window waits for events instead of drawing.
 #pragma once
 
@@ -14,6 +16,7 @@
 #include "app/app_options.h"
 #include "app/control_overlay_driver.h"
 #include "app/desktop_controls.h"
+#include "app/fixed_step_clock.h"
 #include "app/game_window.h"
 #include "app/gamepads.h"
 #include "app/keys_help.h"
@@ -42,11 +45,13 @@ class WindowLoop {
   // Notes whether the window is out of sight, pausing the sound when it goes and resuming it when
   // it is back; returns the same.
   bool Away(engine::Runtime& runtime, bool away);
-  // The desktop's controls onto the on-screen ones, a frame of the game, and its drawing.
-  void RunFrame(engine::Runtime& runtime, bool playerActed);
+  // Game frames due since the last pass; 0 when none is.
+  int DueFrames();
+  // For each frame, the desktop's controls onto the on-screen ones and a frame of the game; then
+  // the drawing of the last.
+  void RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed);
   void ScaleMouseToDrawable(SDL_Event& event) const;
   void SyncScreenSize(engine::Runtime& runtime);
-  float NextFrameTime();
   void PaceFrame(uint64_t frameStart) const;
   int WriteScreenshot() const;
   void ReportFrameRate(int64_t frames, uint64_t since) const;
@@ -63,10 +68,13 @@ class WindowLoop {
   // This frame's held keys by scancode, with the keys pressed since the last frame added.
   std::vector<uint8_t> keys_;
   std::vector<SDL_Scancode> tappedKeys_;
+  FixedStepClock clock_;
   glm::ivec2 drawable_{0, 0};
   glm::vec2 mouseScale_{1, 1};
   uint64_t lastFrame_ = 0;
   bool inBackground_ = false;
+  bool helpWanted_ = false;
+  bool actedSinceLastFrame_ = false;
   bool away_ = false;
 };
 

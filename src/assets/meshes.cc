@@ -85,8 +85,8 @@ const Mesh& LampPostMesh() {
 
 const Mesh& RoadBlockMesh() {
   return Cached("roadBlock", [](Mesh& m) {
-    m.AddBox({0, -5.3f, 0}, {2.2f, 3.4f, 1.2f});
-    m.AddBox({0, -3.5f, 0}, {2.6f, 0.2f, 1.4f});
+    m.AddBox({0, -5.8f, 0}, {2.2f, 2.4f, 1.2f});
+    m.AddBox({0, -4.5f, 0}, {2.6f, 0.2f, 1.4f});
   });
 }
 
@@ -98,12 +98,17 @@ const Mesh& GantryMesh() {
   });
 }
 
+// Traffic stands on the road, 0.8 below its own origin, and its roofs reach the tops of its volumes,
+// so a craft that looks clear of a roof is clear of it.
 const Mesh& CarBodyMesh() {
-  return Cached("carBody", [](Mesh& m) { m.AddBox({0, -0.2f, 0}, {1.8f, 0.7f, 4}); });
+  return Cached("carBody", [](Mesh& m) {
+    m.AddBox({0, -0.1f, 0}, {1.8f, 0.7f, 4});
+    m.AddBox({0, 0.6f, -0.2f}, {1.6f, 0.7f, 2.1f});  // the cabin, glazed by CarGlassMesh
+  });
 }
 
-const Mesh& CarCabinMesh() {
-  return Cached("carCabin", [](Mesh& m) { m.AddBox({0, 0.4f, -0.2f}, {1.6f, 0.6f, 2.1f}); });
+const Mesh& CarGlassMesh() {
+  return Cached("carGlass", [](Mesh& m) { m.AddBox({0, 0.62f, -0.2f}, {1.64f, 0.42f, 2.14f}); });
 }
 
 const Mesh& WheelsMesh(float length, float width) {
@@ -114,15 +119,36 @@ const Mesh& WheelsMesh(float length, float width) {
 }
 
 const Mesh& TruckCabMesh() {
-  return Cached("truckCab", [](Mesh& m) { m.AddBox({0, -0.15f, 3.1f}, {2.3f, 2.1f, 1.7f}); });
+  return Cached("truckCab", [](Mesh& m) { m.AddBox({0, 0.45f, 3.1f}, {2.3f, 1.8f, 1.7f}); });
+}
+
+const Mesh& TruckGlassMesh() {
+  return Cached("truckGlass", [](Mesh& m) { m.AddBox({0, 0.95f, 3.12f}, {2.34f, 0.5f, 1.74f}); });
 }
 
 const Mesh& TruckBoxMesh() {
-  return Cached("truckBox", [](Mesh& m) { m.AddBox({0, 0.15f, -0.8f}, {2.4f, 2.7f, 6.1f}); });
+  return Cached("truckBox", [](Mesh& m) { m.AddBox({0, 0.725f, -0.85f}, {2.4f, 2.15f, 6.2f}); });
 }
 
 const Mesh& BusBodyMesh() {
-  return Cached("busBody", [](Mesh& m) { m.AddBox({0, 0.1f, 0}, {2.4f, 2.6f, 9}); });
+  return Cached("busBody", [](Mesh& m) { m.AddBox({0, 0.625f, 0}, {2.4f, 2.15f, 9}); });
+}
+
+const Mesh& BusGlassMesh() {
+  return Cached("busGlass", [](Mesh& m) { m.AddBox({0, 1.1f, 0.05f}, {2.44f, 0.6f, 8.94f}); });
+}
+
+const Mesh& LampsMesh(float z, float spacing) {
+  return Cached(Key("lamps", {z, spacing}), [=](Mesh& m) {
+    for (float x : {-spacing / 2, spacing / 2}) m.AddBox({x, 0, z}, {0.38f, 0.16f, 0.08f});
+  });
+}
+
+const Mesh& ShadowMesh() {
+  return Cached("shadow", [](Mesh& m) {
+    m.AddCylinder({0, 0, 0}, 1, 0.02f, 1, 24);
+    m.AddBox({0, 0, 0}, {2.2f, 0.02f, 0.5f});  // the wings, so it reads as the craft's own
+  });
 }
 
 const Mesh& CoinMesh() {
@@ -231,18 +257,24 @@ const Mesh& SpeedLinesMesh() {
   });
 }
 
+// A cluster of blobs, so a fireball reads as one from every side and not as a crate.
 const Mesh& BurstMesh() {
   return Cached("burst", [](Mesh& m) {
-    for (int i = 0; i < 3; ++i) m.AddBox({0, 0, 0}, glm::vec3(2.2f - 0.5f * static_cast<float>(i)));
+    m.AddBox({0, 0, 0}, glm::vec3(1.5f));
+    const glm::vec3 blobs[] = {{0.9f, 0.3f, 0},      {-0.85f, 0.4f, 0.2f}, {0.15f, 0.95f, -0.15f},
+                               {0.2f, -0.55f, 0.6f}, {-0.3f, 0.2f, -0.9f}, {0.4f, 0.6f, 0.75f}};
+    for (const glm::vec3& blob : blobs) m.AddBox(blob, glm::vec3(0.9f));
   });
 }
 
+// Puffs trailing back and rising, each larger than the last.
 const Mesh& SmokeMesh() {
   return Cached("smoke", [](Mesh& m) {
-    for (int i = 0; i < 4; ++i)
-      m.AddBox(
-          {0.1f * static_cast<float>(i), 0.15f * static_cast<float>(i), -0.4f * static_cast<float>(i) - 0.6f},
-          glm::vec3(0.3f + 0.1f * static_cast<float>(i)));
+    for (int i = 0; i < 6; ++i) {
+      const float step = static_cast<float>(i);
+      m.AddBox({0.12f * step * (i % 2 == 0 ? 1.0f : -1.0f), 0.3f * step, -0.3f * step - 0.5f},
+               glm::vec3(0.35f + 0.12f * step));
+    }
   });
 }
 

@@ -17,11 +17,18 @@ const engine::Mesh& GantryMesh();
 
 // Traffic.
 const engine::Mesh& CarBodyMesh();
-const engine::Mesh& CarCabinMesh();
+const engine::Mesh& CarGlassMesh();
 const engine::Mesh& WheelsMesh(float length, float width);
 const engine::Mesh& TruckCabMesh();
+const engine::Mesh& TruckGlassMesh();
 const engine::Mesh& TruckBoxMesh();
 const engine::Mesh& BusBodyMesh();
+const engine::Mesh& BusGlassMesh();
+// A pair of lamps across a vehicle's front (z > 0) or back, at its origin's height.
+const engine::Mesh& LampsMesh(float z, float spacing);
+
+// The shadow under the craft: a flat disc of the craft's footprint.
+const engine::Mesh& ShadowMesh();
 
 // Pickups.
 const engine::Mesh& CoinMesh();

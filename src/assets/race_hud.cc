@@ -8,7 +8,9 @@
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
+#include "run/aim_mark.h"
 #include "run/control_canvas.h"
+#include "run/dynamic_cross_hair.h"
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
 
@@ -33,6 +35,20 @@ GameObject& Badge(std::string name, Transform& parent, const Place& place, std::
   engine::Image& panel = MakeImage(std::move(name), parent, place, color, "rounded");
   MakeLabel("Caption", panel.transform(), {{0.5f, 0}, {0, 8}, {place.size.x, 34}, {0.5f, 0}}, caption, 28);
   return panel.gameObject();
+}
+
+// A crosshair over the point just ahead of the craft, under every panel: it says where the craft is
+// heading and, widening while it steers, that it is on the move.
+void BuildAimMark(Transform& hud) {
+  GameObject& holder = MakePanel("AimMark", hud, {kTopLeft, {0, 0}, {1, 1}, {0.5f, 0.5f}});
+  auto& aim = holder.AddComponent<AimMark>();
+  engine::Image& ring = MakeImage("DynamicCrossHair", holder.transform(), {kCenter, {0, 0}, {56, 56}},
+                                  {1, 1, 1, 0.75f}, "ring");
+  auto& crossHair = ring.gameObject().AddComponent<DynamicCrossHair>();
+  crossHair.restingSize = 56;
+  crossHair.maxSize = 100;
+  crossHair.speed = 6;
+  aim.crossHair = &crossHair;
 }
 
 void BuildTopBar(GameCanvas& hub, Transform& hud) {
@@ -91,7 +107,9 @@ void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   hub.tersSeritText =
       &MakeLabel("tersSeritText", opposite.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
 
-  GameObject& combo = Hidden(MakePanel("comboContainer", hud, {kCenter, {0, -250}, {300, 150}}));
+  // On the right, clear of the career panel and of the road ahead of the craft.
+  GameObject& combo =
+      Hidden(MakePanel("comboContainer", hud, {{1, 0.5f}, {-40, -130}, {300, 150}, {1, 0.5f}}));
   hub.comboContainer = &combo;
   hub.comboText =
       &MakeLabel("comboText", combo.transform(), {kTopCenter, {0, 0}, {300, 100}}, "x2", 96, colors::kAccent);
@@ -104,7 +122,7 @@ void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   GameObject& timePopup = Hidden(MakePanel("timeComboObj", hud, {kCenter, {0, -40}, {300, 90}}));
   hub.timeComboObj = &timePopup;
   hub.timeCombo = &MakeLabel("timeCombo", timePopup.transform(), FillParent(), "+0.1", 72, colors::kGood);
-  GameObject& checkPopup = Hidden(MakePanel("checkTimeObj", hud, {kCenter, {0, -160}, {400, 110}}));
+  GameObject& checkPopup = Hidden(MakePanel("checkTimeObj", hud, {kCenter, {0, -100}, {400, 110}}));
   hub.checkTimeObj = &checkPopup;
   hub.checkTime = &MakeLabel("checkTime", checkPopup.transform(), FillParent(), "+0s", 88, colors::kGood);
 }
@@ -135,9 +153,9 @@ GameObject& Outcome(std::string name, Transform& hud, std::string_view title, gl
 }
 
 void BuildOutcomes(GameCanvas& hub, Transform& hud) {
-  hub.crack = &Outcome("crack", hud, "CRASHED!", {0.5f, 0.05f, 0.05f, 0.45f});
-  hub.timeIsUp = &Outcome("timeIsUp", hud, "TIME IS UP", {0.1f, 0.1f, 0.3f, 0.45f});
-  hub.unFinishStar = &Outcome("unFinishStar", hud, "NOT ENOUGH STARS", {0.3f, 0.2f, 0.05f, 0.45f});
+  hub.crack = &Outcome("crack", hud, kCrashedTitle, {0.5f, 0.05f, 0.05f, 0.45f});
+  hub.timeIsUp = &Outcome("timeIsUp", hud, kTimeUpTitle, {0.1f, 0.1f, 0.3f, 0.45f});
+  hub.unFinishStar = &Outcome("unFinishStar", hud, kTooFewStarsTitle, {0.3f, 0.2f, 0.05f, 0.45f});
   hub.UnFinishText = &MakeLabel("UnFinishText", hub.unFinishStar->transform(), {kCenter, {0, 70}, {1000, 90}},
                                 "Collect 0", 64, colors::kAccent);
 }
@@ -159,9 +177,11 @@ void BuildPauseOverlay(GameCanvas& hub) {
 
 void BuildRaceHud(GameCanvas& hub) {
   Transform& hud = hub.transform();
+  BuildAimMark(hud);
   BuildTopBar(hub, hud);
-  BuildStreaksAndCombo(hub, hud);
+  // Later siblings draw on top: the combo and the bonus pop-ups come over the career panel.
   BuildCareerHud(hub, hud);
+  BuildStreaksAndCombo(hub, hud);
   BuildOutcomes(hub, hud);
   BuildPauseOverlay(hub);
 }

@@ -2,6 +2,7 @@
 
 #include "assets/advert_object.h"
 #include "assets/aircraft.h"
+#include "assets/meshes.h"
 #include "assets/race_hud.h"
 #include "assets/race_layers.h"
 #include "assets/results_screen.h"
@@ -12,7 +13,10 @@
 #include "platform/core/scene.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/canvas.h"
+#include "run/craft_banking.h"
+#include "run/craft_shadow.h"
 #include "run/enemy_object_pooler.h"
 #include "run/follow_camera.h"
 #include "run/game_canvas.h"
@@ -57,6 +61,8 @@ Road BuildRoad() {
   pickups.itemsToPool = PickupPoolItems();
   scene.CreateObject("EnemyObjectPooler").AddComponent<EnemyObjectPooler>().enemies = VehicleTemplates();
 
+  BuildRoadApron();
+
   // Far enough behind the craft that a wreck riding a truck is let go (at -12) before the truck goes.
   GameObject& limit = scene.CreateObject("Limit");
   limit.SetLayer(kRecyclerLayer);
@@ -64,6 +70,18 @@ Road BuildRoad() {
   AddVolume(limit, {0, 0, 0}, {60, 40, 6});
   limit.AddComponent<Limit>();
   return {&mover, &consumables, &zeroP};
+}
+
+// The shadow's colours change where the craft's volume starts to reach the pickups and the traffic.
+void BuildCraftShadow() {
+  GameObject& object = engine::Scene::Get().CreateObject("CraftShadow");
+  auto& shadow = object.AddComponent<CraftShadow>();
+  shadow.shape = &AddVisual(object, "Shape", ShadowMesh(), shadow.cruiseColor);
+  shadow.shape->unlit = true;
+  shadow.shape->transform().SetLocalScale({0.8f, 1, 1.4f});
+  shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
+  shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
+  shadow.trafficRoof = kRoadSurface + kTruckSize.y;
 }
 
 }  // namespace
@@ -85,6 +103,8 @@ void BuildRaceScene() {
   finish.depth = 1;
 
   const Road road = BuildRoad();
+  BuildCraftShadow();
+  engine::Scene::Get().CreateObject("CraftBanking").AddComponent<CraftBanking>();
 
   engine::Canvas& hud = engine::Scene::Get().CreateObject("GameCanvas").AddComponent<engine::Canvas>();
   auto& hub = hud.gameObject().AddComponent<GameCanvas>();

@@ -1,5 +1,6 @@
 #include "assets/results_screen.h"
 
+#include "assets/race_hud.h"
 #include "assets/ui_builder.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
@@ -8,6 +9,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "run/finish_canvas.h"
+#include "run/money_label.h"
+#include "run/outcome_banner.h"
 
 namespace game::assets {
 namespace {
@@ -38,7 +41,14 @@ GameObject& BuildResults(Transform* parent) {
   results.okSprite = "check";
   results.noSprite = "cross";
   Transform& screen = root.transform();
-  MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 0.82f}).raycastBlocker = true;
+  // Opaque: the race's HUD and outcome overlay beneath would only muddle the figures.
+  MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 1}).raycastBlocker = true;
+  auto& outcome = root.AddComponent<OutcomeBanner>();
+  outcome.label = &MakeLabel("outcomeText", screen, {kTopCenter, {0, 40}, {1700, 110}}, "", 92);
+  outcome.crashText = kCrashedTitle;
+  outcome.timeUpText = kTimeUpTitle;
+  outcome.unFinishText = kTooFewStarsTitle;
+  outcome.finishText = kLevelPassedTitle;
 
   engine::Image& panel =
       MakeImage("Panel", screen, {kCenter, {-260, 0}, {980, 760}}, colors::kPanel, "rounded");
@@ -63,6 +73,9 @@ GameObject& BuildResults(Transform* parent) {
   results.x2 =
       &MakeLabel("x2", table, {kTopLeft, {420, 590}, {140, 80}}, "x2", 64, colors::kGood).gameObject();
   results.x2->SetActive(false);
+  auto& money = root.AddComponent<MoneyLabel>();
+  money.caption = "YOUR MONEY  ";
+  money.label = &MakeLabel("moneyText", screen, {kCenter, {-260, 420}, {980, 70}}, "", 48, colors::kAccent);
 
   // The mode's own corner: the level and its mark, or the scores.
   engine::Image& side =

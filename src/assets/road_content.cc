@@ -7,6 +7,7 @@
 #include "assets/visuals.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh_renderer.h"
 #include "run/vehicle.h"
 
 namespace game::assets {
@@ -46,8 +47,9 @@ ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
             AddVisual(tile, "Verge", VergeMesh(), verge);
             AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
             AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
-            // Blocks stop just under the craft's cruising height: only a craft diving low meets them.
-            const glm::vec3 blockVolume{2.2f, 3.6f, 1.2f}, blockCenter{0, -5.2f, 0};
+            // Blocks stand as high as a truck: a craft diving for coins clears them, one flying as low
+            // as the trucks' roofs meets them.
+            const glm::vec3 blockVolume{2.2f, 2.6f, 1.2f}, blockCenter{0, -5.7f, 0};
             switch (kind) {
               case TileKind::Plain:
                 break;
@@ -76,7 +78,9 @@ ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color
             GameObject& pickup = Root(tag, parent);
             pickup.SetTag(tag);
             pickup.SetLayer(kPickupLayer);
-            AddVolume(pickup, {0, 0, 0}, {1, 1, 1});
+            // Larger than the model, and a cube, as pickups lie turned every way: a craft that dives
+            // a little below its cruising height of -3 collects what it flies over.
+            AddVolume(pickup, {0, 0, 0}, glm::vec3(kPickupReach));
             AddVisual(pickup, "Model", mesh, color);
             return pickup;
           }};
@@ -90,24 +94,34 @@ struct VehicleShape {
   enum Kind { Car, Truck, Bus } kind;
 };
 
+// Lamps glow whatever the sun does, so the front and the back of a vehicle read at a glance.
+void AddLamps(GameObject& vehicle, float length, float spacing) {
+  constexpr glm::vec4 kHeadlight{1, 0.95f, 0.7f, 1}, kTaillight{0.9f, 0.08f, 0.06f, 1};
+  AddVisual(vehicle, "Headlights", LampsMesh(length / 2, spacing), kHeadlight).unlit = true;
+  AddVisual(vehicle, "Taillights", LampsMesh(-length / 2, spacing), kTaillight).unlit = true;
+}
+
 void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
   constexpr glm::vec4 kGlass{0.15f, 0.2f, 0.28f, 1}, kTyre{0.08f, 0.08f, 0.08f, 1};
   switch (shape.kind) {
     case VehicleShape::Car:
       AddVisual(vehicle, "Body", CarBodyMesh(), shape.color);
-      AddVisual(vehicle, "Cabin", CarCabinMesh(), kGlass);
+      AddVisual(vehicle, "Windows", CarGlassMesh(), kGlass);
       AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
       break;
     case VehicleShape::Truck:
       AddVisual(vehicle, "Cab", TruckCabMesh(), shape.color);
+      AddVisual(vehicle, "Windows", TruckGlassMesh(), kGlass);
       AddVisual(vehicle, "Box", TruckBoxMesh(), glm::vec4(0.85f, 0.85f, 0.82f, 1));
       AddVisual(vehicle, "Wheels", WheelsMesh(8, 2.3f), kTyre);
       break;
     case VehicleShape::Bus:
       AddVisual(vehicle, "Body", BusBodyMesh(), shape.color);
+      AddVisual(vehicle, "Windows", BusGlassMesh(), kGlass);
       AddVisual(vehicle, "Wheels", WheelsMesh(9, 2.3f), kTyre);
       break;
   }
+  AddLamps(vehicle, shape.size.z + 0.02f, shape.size.x * 0.66f);
 }
 
 ObjectTemplate Vehicle(VehicleShape shape) {
@@ -116,8 +130,8 @@ ObjectTemplate Vehicle(VehicleShape shape) {
             vehicle.SetTag("Enemy");
             vehicle.SetLayer(kVehicleBodyLayer);
             vehicle.AddComponent<engine::Rigidbody>();
-            // Bodies stand on the road (0.8 below the spawn height) and reach up from it.
-            const float bodyCenterY = shape.size.y / 2 - 0.8f;
+            // Bodies stand on the road and reach up from it.
+            const float bodyCenterY = shape.size.y / 2 - kVehicleStandDepth;
             AddVolume(vehicle, {0, bodyCenterY, 0}, shape.size);
             vehicle.AddComponent<game::Vehicle>().speedConstant = shape.speedConstant;
             AddVehicleModel(vehicle, shape);
@@ -127,9 +141,9 @@ ObjectTemplate Vehicle(VehicleShape shape) {
             AddZone(vehicle, "Takip", "Takip", kFollowZoneLayer, {0, bodyCenterY, -half - 3},
                     {shape.size.x * 0.9f, shape.size.y, 6});
             // Passing close beside or just over the vehicle is a near miss.
-            const float top = shape.size.y - 0.8f;
+            const float top = shape.size.y - kVehicleStandDepth;
             const float nearMissTop = 3.3f;  // up to y -2.9 in the world, so cruising past counts
-            const float sideHeight = nearMissTop + 0.8f;
+            const float sideHeight = nearMissTop + kVehicleStandDepth;
             for (float side : {-1.0f, 1.0f})
               AddZone(vehicle, side < 0 ? "MakasLeft" : "MakasRight", "Makas", kNearMissLayer,
                       {side * (shape.size.x / 2 + 0.9f), nearMissTop - sideHeight / 2, 0},
@@ -189,7 +203,9 @@ std::vector<ObjectPoolItem> PickupPoolItems() {
 }
 
 std::vector<ObjectTemplate> VehicleTemplates() {
-  const glm::vec3 car{1.8f, 1.5f, 4}, truck{2.4f, 3, 8}, bus{2.4f, 2.9f, 9};
+  // From its cruising height of -3 the craft clears everything; a short dive collects and still clears
+  // the trucks' and buses' roofs, a deeper one meets them, and cars stand just above its lowest flight.
+  const glm::vec3 car = kCarSize, truck = kTruckSize, bus{2.4f, 2.5f, 9};
   std::vector<VehicleShape> shapes = {
       {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
       {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},
@@ -207,6 +223,16 @@ std::vector<ObjectTemplate> VehicleTemplates() {
   std::vector<ObjectTemplate> templates;
   for (const VehicleShape& shape : shapes) templates.push_back(Vehicle(shape));
   return templates;
+}
+
+void BuildRoadApron() {
+  GameObject& apron = Root("RoadApron", nullptr);
+  for (float z : {-50.0f, -20.0f}) {
+    GameObject& stretch = Root("Stretch", &apron.transform());
+    stretch.transform().SetLocalPosition({0, -0.02f, z});
+    AddVisual(stretch, "Road", RoadSurfaceMesh(), kAsphalt);
+    AddVisual(stretch, "Verge", VergeMesh(), kGrass);
+  }
 }
 
 ObjectTemplate CheckPointGateTemplate() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/core/number_text.h"
@@ -25,8 +26,16 @@ void FollowCamera::OnCreate() {
 }
 
 void FollowCamera::OnStart() {
-  if (target) return;
-  if (engine::GameObject* craft = engine::FindWithTag("Player")) target = &craft->transform();
+  if (!target)
+    if (engine::GameObject* craft = engine::FindWithTag("Player")) target = &craft->transform();
+  if (target) lastTargetDepth_ = TargetInOwnSpace().z;
+}
+
+// Where the craft is in the camera's own space: a wreck is parented to what it hit, and its local
+// position then says nothing about where it is.
+glm::vec3 FollowCamera::TargetInOwnSpace() const {
+  const engine::Transform* space = transform().parent();
+  return space ? space->InverseTransformPoint(target->position()) : target->position();
 }
 
 void FollowCamera::OnAfterFrame() {
@@ -36,7 +45,7 @@ void FollowCamera::OnAfterFrame() {
   const float dt = engine::Time::deltaTime();
   engine::Transform& self = transform();
   glm::vec3 local = self.localPosition();
-  const glm::vec3 targetLocal = target->localPosition();
+  const glm::vec3 targetLocal = TargetInOwnSpace();
 
   const float x = Lerp(local.x, targetLocal.x, smoothSpeed * 7 * dt);
   glm::vec3 rest;
@@ -53,9 +62,14 @@ void FollowCamera::OnAfterFrame() {
     heightRate = 5;
     engine::Log::Info(engine::ShortText("Gazlamıyom ").AppendFloat(craft.speed));
   }
-  if (std::abs(self.position().z - rest.z) < 0.1f) return;
+  // The craft flies at depth 0 until its wreck rides back with what it hit: the view then goes back
+  // with it, as far as it went this frame, and keeps its rest offset behind it. Once the depth has
+  // settled only the depth rests: the view keeps following the craft sideways and up and down, or a
+  // steer would take it off the screen.
+  local.z += targetLocal.z - std::exchange(lastTargetDepth_, targetLocal.z);
+  const float restDepth = targetLocal.z + rest.z;
+  if (std::abs(local.z - restDepth) >= 0.1f) local.z = Lerp(local.z, restDepth, smoothSpeed * dt);
   local.x = x;
-  local.z = Lerp(local.z, rest.z, smoothSpeed * dt);
   local.y = Lerp(local.y, targetLocal.y + rest.y, smoothSpeed * heightRate * dt);
   self.SetLocalPosition(local);
 }

@@ -21,6 +21,12 @@ class FollowCamera : public engine::Component, public engine::SharedInstance<Fol
   // The craft is created with the scene, after the camera was authored: follow it unless told otherwise.
   void OnStart() override;
   void OnAfterFrame() override;
+
+ private:
+  glm::vec3 TargetInOwnSpace() const;
+
+  // Where the craft was in depth last frame, in the camera's space.
+  float lastTargetDepth_ = 0;
 };
 
 }  // namespace game

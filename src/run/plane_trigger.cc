@@ -101,6 +101,7 @@ void PlaneTrigger::Crash(engine::GameObject& wreck) {
   craft.transform().SetParent(&wreck.transform());
   craft.isCrash = true;
   craft.isFinal = true;
+  StartSequence(WreckRun());
 }
 
 void PlaneTrigger::Nitro(engine::GameObject& canister) {
@@ -181,6 +182,14 @@ engine::Sequence PlaneTrigger::PatlamaRun() {
   patlamaObje->SetActive(false);
   co_await engine::WaitSeconds(4);
   dumanObje->SetActive(false);
+}
+
+engine::Sequence PlaneTrigger::WreckRun() {
+  patlamaObje->transform().SetLocalPosition({0, 0, 0});
+  patlamaObje->SetActive(true);
+  dumanObje->SetActive(true);
+  co_await engine::WaitSeconds(1.2f);
+  patlamaObje->SetActive(false);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ class PlaneTrigger : public engine::Component, public engine::SharedInstance<Pla
   engine::Sequence TimeComboRun();
   engine::Sequence CheckTimeRun();
   engine::Sequence PatlamaRun();
+  // A crash bursts into flame where the craft is, and the wreck smokes from then on. The view does
+  // not shake: it is busy following the wreck back.
+  engine::Sequence WreckRun();
 
  private:
   void Gold(engine::GameObject& coin);

@@ -53,8 +53,10 @@ class ControlOverlayDriverTest : public testing_support::HeadlessTest {
 };
 
 TEST_F(ControlOverlayDriverTest, SteersTheJoystickAndMovesTheThrottleByShareOfItsRange) {
+  // Up and down push the joystick only part of the way; sideways fully.
+  const glm::vec2 steered(-1, 0.5f * ControlOverlayDriver::kVerticalShare);
   Apply({.joystick = glm::vec2(-1, 0.5f), .throttleChange = 0.25f});
-  EXPECT_EQ(joystick->direction(), glm::vec2(-1, 0.5f));
+  EXPECT_EQ(joystick->direction(), steered);
   EXPECT_FLOAT_EQ(throttle->value(), 4.5f);
 
   Apply({.throttleChange = -1});
@@ -64,7 +66,7 @@ TEST_F(ControlOverlayDriverTest, SteersTheJoystickAndMovesTheThrottleByShareOfIt
   joystick->SetInteractable(false);
   Apply({.joystick = glm::vec2(1, 1), .throttleChange = 0.5f});
   EXPECT_FLOAT_EQ(throttle->value(), 0);
-  EXPECT_EQ(joystick->direction(), glm::vec2(-1, 0.5f));
+  EXPECT_EQ(joystick->direction(), steered);
 }
 
 TEST_F(ControlOverlayDriverTest, NitroIsHeldLikeAFingerAndReleasedExactlyOnce) {

@@ -2,51 +2,77 @@
 
 #include <gtest/gtest.h>
 
-#include "support/headless_fixture.h"
+#include "menu/mod_ekran.h"
+#include "services/scene_names.h"
+#include "services/settings_keys.h"
+#include "support/race_fixture.h"
 
 namespace app {
 namespace {
 
-class KeysHelpTest : public testing_support::HeadlessTest {
+class KeysHelpTest : public testing_support::RaceTest {
  protected:
   bool PanelUp() { return scene().Find("KeysHelp") != nullptr; }
+
+  // A pass of the window: the panel looks at the player's action first, then the game runs a frame.
+  void PlayerFrame(bool acted = false) {
+    help.Update(runtime(), acted);
+    Step();
+  }
+
+  void StartCareerLevel() {
+    StartRace([] {
+      game::Write(game::kLevel.key, 1);
+      game::ModEkran().GorevHesap();
+      game::Write(game::kMod.key, 0);
+    });
+  }
 
   KeysHelp help;
 };
 
-TEST_F(KeysHelpTest, FirstRunShowsThePanelAcrossSceneLoadsAndRemembersIt) {
-  scene().RegisterScene("Other", [] {});
-  help.ShowIfFirstRun(runtime());
+TEST_F(KeysHelpTest, TheFirstRaceHoldsUnderThePanelUntilThePlayerActs) {
+  StartCareerLevel();
+  PlayerFrame();
+  EXPECT_FALSE(PanelUp()) << "the race draws its first frame first";
+  PlayerFrame();
+  ASSERT_TRUE(PanelUp());
   EXPECT_EQ(settings().GetInt(KeysHelp::kShownKey, 0), 1);
-  scene().RequestLoad("Other");
-  Step();
-  EXPECT_TRUE(PanelUp());
-  EXPECT_TRUE(help.showing());
+  const float countdown = run().kalanTime;
+  const float depth = run().zeroP->position().z;
+  SetThrottle(1);
+  for (int frame = 0; frame < 600; ++frame) PlayerFrame();
+  EXPECT_TRUE(PanelUp()) << "the panel waits for the player, however long";
+  EXPECT_EQ(run().kalanTime, countdown) << "no countdown time passes under the panel";
+  EXPECT_EQ(run().zeroP->position().z, depth) << "and the road stands still";
+
+  PlayerFrame(true);
+  EXPECT_FALSE(help.showing());
+  StepSeconds(1);
+  EXPECT_FALSE(PanelUp());
+  EXPECT_NEAR(run().kalanTime, countdown - 1, 0.05f) << "the countdown runs once the panel is down";
 }
 
 TEST_F(KeysHelpTest, ALaterRunShowsNothing) {
+  StartRace([] { game::Write(game::kMod.key, 1); });
   settings().SetInt(KeysHelp::kShownKey, 1);
-  help.ShowIfFirstRun(runtime());
+  PlayerFrame();
+  PlayerFrame();
   EXPECT_FALSE(help.showing());
   EXPECT_FALSE(PanelUp());
 }
 
-TEST_F(KeysHelpTest, GoesAtThePlayersFirstActionOrWhenItsTimeIsUp) {
-  const struct {
-    float seconds;
-    bool acted;
-    bool stays;
-  } cases[] = {{1, false, true}, {1, true, false}, {KeysHelp::kSeconds, false, false}};
-  for (const auto& c : cases) {
-    settings().SetInt(KeysHelp::kShownKey, 0);
-    help.ShowIfFirstRun(runtime());
-    help.Update(runtime(), c.seconds, c.acted);
-    Step();
-    EXPECT_EQ(PanelUp(), c.stays) << c.seconds << " s, acted " << c.acted;
-    EXPECT_EQ(help.showing(), c.stays);
-    if (c.stays) help.Update(runtime(), 0, true);
-    Step();
-  }
+TEST_F(KeysHelpTest, TheMenuShowsNothingAndTheRaceAfterItShowsThePanel) {
+  LoadRace();
+  scene().RequestLoad(game::kMenuScene);
+  Step();
+  PlayerFrame();
+  EXPECT_FALSE(help.showing()) << "the menu needs no flying keys";
+  scene().RequestLoad(game::kRaceScene);
+  Step();
+  PlayerFrame();
+  PlayerFrame();
+  EXPECT_TRUE(help.showing());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "menu/menu_controller.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -38,6 +39,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/virtual_joystick.h"
+#include "run/enemy_object_pooler.h"
+#include "run/finish_canvas.h"
+#include "run/game_canvas.h"
+#include "run/plane_controller.h"
+#include "services/settings_keys.h"
 #include "support/headless_fixture.h"
 #include "support/process.h"
 
@@ -205,7 +213,9 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
       GTEST_SKIP() << "window tests are off in this build (JETLANE_SKIP_WINDOW_TESTS is set)";
     if (!display.Start())
       GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb), so no window can open";
-    dir = fs::path(::testing::TempDir()) / ("jetlane-window-" + std::to_string(getpid()));
+    // A folder per test, so the pictures of a run can all be looked at afterwards.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = fs::path(::testing::TempDir()) / ("jetlane-window-" + std::to_string(getpid()) + "-" + test);
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -218,8 +228,8 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
     runtime().ui().PointerDown(3, *engine::UiSystem::CenterOf(*scene().Find("Pressed")));
   }
 
-  // Runs the window loop on the fixture's game for a second and a half of frames.
-  StoredPng Draw(const std::string& name, float renderScale) {
+  // Runs the window loop on the fixture's game for a second and a half of frames, or as many as given.
+  StoredPng Draw(const std::string& name, float renderScale, int frames = 90) {
 #if defined(__SANITIZE_ADDRESS__)
     // The GL driver and the desktop bus keep allocations until the process ends; only theirs would
     // be reported. The game's own objects were made before this and stay checked.
@@ -227,7 +237,7 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
 #endif
     app::AppOptions options;
     options.screenshot = (dir / name).string();
-    options.frames = 90;
+    options.frames = frames;
     options.fixedFrameTime = true;
     options.renderScale = renderScale;
     const auto loop = app::WindowLoop::Open(options);
@@ -383,6 +393,110 @@ TEST_F(MenuWindowTest, TheGarageShowsTheAircraftWithItsMoneyUpgradesAndPlay) {
   EXPECT_GT(DistinctColours(png), 500u);
   EXPECT_GT(TextStrokes(png, Pixel({1440, 280}), Pixel({1880, 940})), 300) << "the upgrade panel's figures";
   EXPECT_GT(TextStrokes(png, Pixel({1480, 880}), Pixel({1880, 1040})), 40) << "the play button's caption";
+}
+
+// The race as a player flies it, driven through its own controls before the window draws it.
+class RaceWindowTest : public WindowScreenshotTest {
+ protected:
+  void StartRace(int mode) {
+    engine::Random::Seed(11);
+    game::RegisterScenes(scene());
+    game::Write(game::kMod.key, mode);
+    ASSERT_TRUE(scene().LoadNow("Game"));
+    Step();
+  }
+  template <class W>
+  W& Control(std::string_view path) {
+    return *scene().FindPath(path)->GetComponent<W>();
+  }
+  void Steer(glm::vec2 direction) {
+    Control<engine::VirtualJoystick>("controlCanvas/moveJoystick").SetDirection(direction);
+  }
+  void Throttle(float value) {
+    Control<engine::Slider>("controlCanvas/throttleSlider").SetValueAsDrag(value);
+  }
+  game::PlaneController& Craft() { return *game::PlaneController::Instance; }
+
+  // Where the craft shows in the window, from the camera the scene is seen through.
+  glm::vec2 CraftPixel() {
+    const glm::vec3 at =
+        engine::Camera::Current()->WorldToScreenPoint(Craft().transform().position(), {kWidth, kHeight});
+    return glm::vec2(at);
+  }
+};
+
+// Pixels of a colour family inside a box.
+int CountPixels(const StoredPng& png, glm::uvec2 min, glm::uvec2 max, bool (*matches)(const uint8_t*)) {
+  int count = 0;
+  for (uint32_t y = min.y; y < std::min(max.y, png.height); ++y)
+    for (uint32_t x = min.x; x < std::min(max.x, png.width); ++x) count += matches(png.At(x, y));
+  return count;
+}
+
+// The chase view after the craft has woven across the road and down: the craft is still in the
+// middle of the picture, its red body drawn where the camera says it is.
+TEST_F(RaceWindowTest, AfterAWeaveTheChaseViewStillShowsTheCraftInTheMiddle) {
+  StartRace(1);
+  Craft().gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  Throttle(1);
+  for (const glm::vec2 move : {glm::vec2{1, 0}, glm::vec2{-1, -0.4f}, glm::vec2{1, 0.3f}, glm::vec2{-1, 0}}) {
+    Steer(move);
+    StepSeconds(1);
+  }
+  Steer({0, 0});
+  ASSERT_GT(std::abs(Craft().transform().position().x), 4) << "the weave ends off the middle of the road";
+  const glm::vec2 craft = CraftPixel();
+  EXPECT_GT(craft.x, kWidth * 0.3f);
+  EXPECT_LT(craft.x, kWidth * 0.7f);
+  EXPECT_GT(craft.y, kHeight * 0.3f);
+  EXPECT_LT(craft.y, kHeight * 0.75f);
+  const StoredPng png = Draw("race-weave.png", 1, 3);
+  ASSERT_EQ(png.error, "");
+  const glm::uvec2 at(craft);
+  const int red = CountPixels(png, at - glm::uvec2(80, 60), at + glm::uvec2(80, 60),
+                              [](const uint8_t* p) { return p[0] > 170 && p[1] < 110 && p[2] < 90; });
+  EXPECT_GT(red, 200) << "the craft's red body around " << at.x << ", " << at.y;
+}
+
+// A crash on the last heart: the picture a moment later shows the fireball on the wreck, in view.
+TEST_F(RaceWindowTest, ACrashShowsTheFireballOnTheWreck) {
+  StartRace(1);
+  Throttle(1);
+  StepSeconds(2);
+  Craft().transform().SetPosition({1.5f, -5, 0});
+  StepSeconds(0.3f);
+  game::GameCanvas::Instance->health = 1;
+  engine::GameObject& car = *game::EnemyObjectPooler::Instance->enemyPooledObjects.at(0);
+  car.transform().SetPosition({1.5f, -6.2f, 4});
+  car.SetActive(true);
+  for (int frame = 0; frame < 60 && !Craft().isCrash; ++frame) Step();
+  ASSERT_TRUE(Craft().isCrash);
+  StepSeconds(0.3f);
+  const StoredPng png = Draw("race-crash.png", 1, 3);
+  ASSERT_EQ(png.error, "");
+  // The fireball's orange, under the crash overlay's red tint: bright red, some green, no blue.
+  const int flame = CountPixels(png, {0, 0}, {kWidth, kHeight}, [](const uint8_t* p) {
+    return p[0] > 150 && p[1] > 50 && p[1] < 150 && p[2] < 80 && p[0] > p[1] * 1.6f;
+  });
+  EXPECT_GT(flame, 3000) << "the fireball in plain view";
+  EXPECT_LT(flame, kWidth * kHeight / 3) << "and not filling it";
+}
+
+// A career run whose time runs out: the results screen says so above its figures, readable, and
+// shows the money the player now has.
+TEST_F(RaceWindowTest, TheResultsOfAFailedCareerRunSayWhyAndShowTheMoney) {
+  StartRace(0);
+  game::GameCanvas::Instance->kalanTime = 0.5f;
+  Throttle(1);
+  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Step();
+  ASSERT_NE(game::FinishCanvas::Instance, nullptr);
+  StepSeconds(1);
+  const StoredPng png = Draw("results-failed-career.png", 1, 3);
+  ASSERT_EQ(png.error, "");
+  // The outcome across the top, the money under the figures: light text on the dark screen.
+  EXPECT_GT(TextStrokes(png, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}), 150) << "TIME IS UP";
+  EXPECT_GT(TextStrokes(png, {kWidth / 8, kHeight * 84 / 100}, {kWidth * 5 / 8, kHeight * 94 / 100}), 100)
+      << "YOUR MONEY";
 }
 
 }  // namespace

@@ -264,8 +264,7 @@ TEST_F(GarageTest, AFreeMoneyPaidAfterTheGarageIsGoneIsDropped) {
   FillRewardedAdvert();
   garage->ReklamIzle();
   StepSeconds(0.25f);
-  scene().RequestLoad("Game");
-  Step();
+  ASSERT_TRUE(scene().LoadNow("Game"));  // the scene holds while the advert shows; a tool may still load
   ads().Earn();
   ads().Close();
   Step();

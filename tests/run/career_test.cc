@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "run/object_pooler.h"
 #include "run/plane_trigger.h"
 #include "services/settings_keys.h"
 #include "support/race_fixture.h"
@@ -190,6 +192,32 @@ TEST_F(CareerTest, TheFinishWithTooFewStarsShowsHowManyToCollect) {
   Step();
   EXPECT_TRUE(run().unFinishStar->activeSelf());
   EXPECT_EQ(run().UnFinishText->text(), "Collect 8");
+}
+
+// A pilot who does what the key help says: dives a little and steers for the stars. Level 1's
+// target is within reach, and the traffic below never touches the craft at that height.
+TEST_F(CareerTest, APilotWhoDivesForTheStarsPassesLevelOne) {
+  StartLevel(1);
+  SetThrottle(1);
+  constexpr float kDiveHeight = -3.7f;
+  for (int frame = 0; frame < 120 * 60 && !craft().isFinal; ++frame) {
+    const glm::vec3 at = craft().transform().position();
+    float aimX = at.x;
+    float nearest = 1e9f;
+    for (engine::GameObject* pickup : ObjectPooler::Instance->pooledObjects) {
+      const glm::vec3 star = pickup->transform().position();
+      if (!pickup->activeInHierarchy() || !pickup->CompareTag("Star") || star.z < at.z || star.z > nearest)
+        continue;
+      nearest = star.z;
+      aimX = star.x;
+    }
+    SetJoystick(
+        {std::clamp((aimX - at.x) * 2, -1.0f, 1.0f), std::clamp((kDiveHeight - at.y) * 2, -1.0f, 1.0f)});
+    Step();
+  }
+  EXPECT_TRUE(craft().isFinish) << run().toplananStar << " of " << run().gorevStar << " stars, "
+                                << run().kalanTime << " s left";
+  EXPECT_EQ(run().health, 3) << "nothing hit the craft at that height";
 }
 
 }  // namespace

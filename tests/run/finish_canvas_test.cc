@@ -31,6 +31,7 @@ struct RunFigures {
   bool finished = false;  // reached the career finish line
   int starsCollected = 0;
   int starsRequired = 2;
+  bool PlaneController::*outcome = nullptr;  // the craft's flag for how the run ended
 };
 
 class FinishCanvasTest : public testing_support::RaceTest {
@@ -52,6 +53,7 @@ class FinishCanvasTest : public testing_support::RaceTest {
     hub.gorevStar = figures.starsRequired;
     PlaneTrigger::Instance->makasCount = figures.nearMisses;
     craft().isFinish = figures.finished;
+    if (figures.outcome) craft().*figures.outcome = true;
     TakeCues();
     hub.Finito();
     // The HUD keeps refreshing distance from the road until the screen has read it in its start.
@@ -278,6 +280,37 @@ TEST_F(FinishCanvasAdvertTest, AnInterstitialThatIsNotReadyLeavesTheCounterRunni
   Leave("Restart");
   EXPECT_EQ(ReklamScript::Instance->reklamSirasi, 2);
   EXPECT_EQ(InterstitialsShown(), 0);
+}
+
+// The results screen says why the run ended, in the words of the race's own overlays.
+TEST_F(FinishCanvasTest, TheScreenSaysWhyTheRunEnded) {
+  const struct {
+    bool PlaneController::*flag;
+    const char* text;
+  } cases[] = {{&PlaneController::isCrash, "CRASHED!"},
+               {&PlaneController::isTimeUp, "TIME IS UP"},
+               {&PlaneController::isUnFinish, "NOT ENOUGH STARS"},
+               {&PlaneController::isFinish, "LEVEL PASSED!"}};
+  for (const auto& c : cases) {
+    Finish({.mode = 0, .outcome = c.flag});
+    const engine::GameObject* banner = scene().Find("outcomeText");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->GetComponent<engine::Label>()->text(), c.text);
+  }
+}
+
+// After banking the run the screen shows the player's balance, and again once an advert doubles it.
+TEST_F(FinishCanvasAdvertTest, TheScreenShowsTheMoneyAfterBankingAndAfterTheDoubleReward) {
+  Finish({.mode = 1, .gold = 10}, [] { Write(kMoney.key, 7); });
+  FillAdverts();
+  const engine::Label* money = scene().Find("moneyText")->GetComponent<engine::Label>();
+  EXPECT_EQ(money->text(), "YOUR MONEY  57");
+  Tap("FinishCanvas/ReklamIzleBtn");
+  StepSeconds(0.25f);
+  ads().Earn();
+  ads().Close();
+  Step();
+  EXPECT_EQ(money->text(), "YOUR MONEY  107");
 }
 
 }  // namespace

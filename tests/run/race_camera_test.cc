@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -8,7 +9,10 @@
 #include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "race_helpers.h"
+#include "run/follow_camera.h"
 #include "run/game_canvas.h"
+#include "run/plane_controller.h"
+#include "run/plane_trigger.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -120,6 +124,121 @@ TEST_F(RaceCameraTest, TheChaseCameraStandsStillWhilePausedAndFollowsAgainAfterT
   Step();
   EXPECT_NE(camera.localPosition(), paused) << "the camera goes on after the resume";
   EXPECT_EQ(followLines(), 1);
+}
+
+// How the chase camera flies at each of its rest offsets.
+enum class SpeedRule { Nitro, Fast, Slow };
+
+const char* SpeedRuleName(SpeedRule rule) {
+  switch (rule) {
+    case SpeedRule::Nitro:
+      return "Nitro";
+    case SpeedRule::Fast:
+      return "Fast";
+    case SpeedRule::Slow:
+      return "Slow";
+  }
+  return "";
+}
+
+class RaceChaseWeaveTest : public RaceCameraTest, public ::testing::WithParamInterface<SpeedRule> {
+ protected:
+  void FlyBy(SpeedRule rule) {
+    switch (rule) {
+      case SpeedRule::Nitro:
+        run().nosTime = 1000;  // nitro for the whole weave
+        PressNitro();
+        break;
+      case SpeedRule::Fast:
+        SetThrottle(1);
+        break;
+      case SpeedRule::Slow:
+        StopTheRoad();
+        break;
+    }
+  }
+
+  // Where the craft shows, as shares of the view's width and height from its top-left corner.
+  glm::vec2 CraftInView() const {
+    const glm::vec2 screen{1920, 1080};
+    const glm::vec3 point = GameCanvas::Instance->headCamera->WorldToScreenPoint(
+        PlaneController::Instance->transform().position(), screen);
+    EXPECT_GT(point.z, 0) << "the craft is in front of the camera";
+    return glm::vec2(point) / screen;
+  }
+};
+
+// A weave from one side of the road to the other, up and down between the two height limits: the
+// craft never leaves the middle of the view, whether the camera is still closing in or has settled.
+TEST_P(RaceChaseWeaveTest, TheCraftStaysInTheMiddleOfTheViewThroughAWeave) {
+  StartRace([] { Write(kMod.key, 1); });
+  MakeCraftUntouchable();
+  FlyBy(GetParam());
+  const glm::vec2 moves[] = {{1, 0}, {-1, 0}, {0, -1}, {1, 1}, {-1, -1}, {0, 1}, {1, -1}, {0, 0}};
+  for (const glm::vec2 move : moves) {
+    SetJoystick(move);
+    for (int frame = 0; frame < 90; ++frame) {
+      Step();
+      const glm::vec2 shown = CraftInView();
+      ASSERT_GT(shown.x, 0.25f) << "craft at " << craft().transform().position().x;
+      ASSERT_LT(shown.x, 0.75f) << "craft at " << craft().transform().position().x;
+      ASSERT_GT(shown.y, 0.25f) << "craft at " << craft().transform().position().y;
+      ASSERT_LT(shown.y, 0.75f) << "craft at " << craft().transform().position().y;
+    }
+  }
+  EXPECT_GT(std::abs(craft().transform().position().x), 5) << "the weave reached across the road";
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, RaceChaseWeaveTest,
+                         ::testing::Values(SpeedRule::Nitro, SpeedRule::Fast, SpeedRule::Slow),
+                         [](const auto& info) { return SpeedRuleName(info.param); });
+
+// Closing in under nitro the camera's depth stops about 0.1 short of its rest offset and stays there,
+// while sideways and up and down it goes on following the craft.
+TEST_F(RaceCameraTest, UnderNitroTheSettledDepthStopsShortWhileTheViewStillFollowsTheCraft) {
+  StartRace([] { Write(kMod.key, 1); });
+  MakeCraftUntouchable();
+  run().nosTime = 1000;
+  PressNitro();
+  engine::Transform& camera = run().headCamera->transform();
+  const float rest = FollowCamera::Instance->nosPos.z;
+  StepSeconds(3);
+  const float settled = camera.position().z;
+  EXPECT_NEAR(std::abs(settled - rest), 0.1f, 0.02f);
+
+  SetJoystick({1, -1});
+  StepSeconds(1);
+  EXPECT_EQ(camera.position().z, settled) << "the depth stays settled";
+  EXPECT_NEAR(camera.position().x, craft().transform().position().x, 0.2f);
+  EXPECT_NEAR(camera.position().y - craft().transform().position().y, FollowCamera::Instance->nosPos.y, 0.2f);
+}
+
+// A crash on the last heart: the wreck rides back with the car it hit, and the chase view goes with it,
+// keeping the burning, then smoking wreck in sight until the craft has come to rest.
+TEST_F(RaceChaseWeaveTest, AfterACrashTheViewKeepsTheBurningWreckInSight) {
+  StartRace([] { Write(kMod.key, 1); });
+  SetThrottle(1);
+  StepSeconds(2);
+  craft().transform().SetPosition({1.5f, -5, 0});
+  Step(20);  // the view catches up with the dive
+  run().health = 1;
+  PlaceVehicle(0, {1.5f, -6.2f, 3}, 2, 0);
+  for (int frame = 0; frame < 60 && !craft().isCrash; ++frame) Step();
+  ASSERT_TRUE(craft().isCrash);
+  const PlaneTrigger& trigger = *PlaneTrigger::Instance;
+  EXPECT_TRUE(trigger.patlamaObje->activeSelf()) << "the crash bursts into flame";
+  EXPECT_TRUE(trigger.dumanObje->activeSelf());
+  for (int frame = 0; frame < 150 && !craft().isZeroSpeed; ++frame) {
+    Step();
+    const glm::vec2 shown = CraftInView();
+    ASSERT_GT(shown.x, 0.1f) << "frame " << frame;
+    ASSERT_LT(shown.x, 0.9f) << "frame " << frame;
+    ASSERT_GT(shown.y, 0.1f) << "frame " << frame;
+    ASSERT_LT(shown.y, 0.9f) << "frame " << frame;
+  }
+  EXPECT_LT(craft().transform().position().z, -5) << "the wreck rode back with the car";
+  EXPECT_FALSE(trigger.patlamaObje->activeSelf()) << "the flames are out";
+  EXPECT_TRUE(trigger.dumanObje->activeSelf()) << "the wreck still smokes";
 }
 
 }  // namespace

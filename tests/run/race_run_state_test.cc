@@ -8,7 +8,10 @@
 #include "platform/core/number_text.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/ui_draw_item.h"
+#include "platform/ui/ui_system.h"
 #include "race_helpers.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
@@ -282,6 +285,29 @@ TEST_P(RaceStoredModeTest, OnlyTwoWayBringsOncomingTrafficAndNoEndlessModeHasAMi
 INSTANTIATE_TEST_SUITE_P(Race, RaceStoredModeTest,
                          ::testing::Values(StoredMode{7, false}, StoredMode{1, false}, StoredMode{2, true}),
                          [](const auto& info) { return "Mod" + std::to_string(info.param.mod); });
+
+// The combo counter and the bonus pop-ups come over the career panel, never under it.
+TEST_F(RaceRunStateTest, ThePopUpsDrawAboveTheCareerPanel) {
+  StartRace([] { Write(kMod.key, 0); });
+  run().levelCanvas->SetActive(true);
+  for (engine::GameObject* popUp :
+       {run().comboContainer, run().scoreComboObj, run().timeComboObj, run().checkTimeObj})
+    popUp->SetActive(true);
+  Step();
+  const std::vector<engine::UiDrawItem>& items = runtime().ui().DrawList();
+  auto order = [&items](const engine::GameObject& object) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      const engine::Component* drawn = items[i].image ? static_cast<const engine::Component*>(items[i].image)
+                                                      : static_cast<const engine::Component*>(items[i].label);
+      if (&drawn->gameObject() == &object) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int panel = order(*run().levelCanvas);
+  ASSERT_GE(panel, 0);
+  for (const engine::Label* popUp : {run().comboText, run().scoreCombo, run().timeCombo, run().checkTime})
+    EXPECT_GT(order(popUp->gameObject()), panel) << popUp->gameObject().name();
+}
 
 }  // namespace
 }  // namespace game

@@ -44,6 +44,10 @@ class AdNetwork : public Service<AdNetwork> {
   // callbacks queue in turn waits for the next frame.
   void DeliverEvents();
 
+  // The game beneath stands still while a full-screen advert shows; the advert runs on in the
+  // player's time through this, called once a frame instead of the scene's frame.
+  virtual void Advance(float /*realSeconds*/) {}
+
   // What the player sees, for tests and the automation driver.
   std::optional<AdFormat> showing() const;
   bool bannerShown() const;

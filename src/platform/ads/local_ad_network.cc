@@ -101,6 +101,10 @@ void LocalAdNetwork::Finish() {
   Close();
 }
 
+void LocalAdNetwork::Advance(float realSeconds) {
+  if (screenView_) screenView_->Advance(realSeconds);
+}
+
 void LocalAdNetwork::LoadRequested(const LoadRequest& request) {
   if (Fills()) {
     Fill(request.id, "local ad network, unit " + request.unitId);
@@ -118,6 +122,7 @@ std::optional<AdError> LocalAdNetwork::Present(const FullScreenAdvert& advert) {
 }
 
 void LocalAdNetwork::Withdraw(const FullScreenAdvert&) {
+  screenView_ = nullptr;
   if (screen_) Scene::Get().Destroy(*std::exchange(screen_, nullptr));
 }
 
@@ -146,9 +151,11 @@ GameObject& LocalAdNetwork::BuildScreen(AdFormat format) {
   view.endedText = rewarded ? "Reward earned" : "";
   view.countdownEnded = [this] { Earn(); };
   // Gone without being withdrawn (the program is shutting down): the advert is over all the same.
+  screenView_ = &view;
   view.gone = [this, &root] {
     if (screen_ != &root) return;
     screen_ = nullptr;
+    screenView_ = nullptr;
     Close();
   };
   return root;

@@ -14,6 +14,7 @@
 namespace engine {
 
 class GameObject;
+class LocalAdView;
 
 enum class LocalAdMode : uint8_t {
   Fill,      // every load brings an advert
@@ -45,6 +46,8 @@ class LocalAdNetwork : public AdNetwork {
   void Finish();
   // The player shuts the showing advert now; a rewarded one has paid only if its countdown ran out.
   using AdNetwork::Close;
+  // The showing advert's countdown.
+  void Advance(float realSeconds) override;
 
  protected:
   void LoadRequested(const LoadRequest& request) override;
@@ -60,6 +63,7 @@ class LocalAdNetwork : public AdNetwork {
 
   LocalAdMode mode_;
   GameObject* screen_ = nullptr;
+  LocalAdView* screenView_ = nullptr;
   std::map<uint64_t, GameObject*> strips_;
 };
 

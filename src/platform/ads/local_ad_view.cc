@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/number_text.h"
-#include "platform/core/time.h"
 #include "platform/ui/label.h"
 
 namespace engine {
@@ -19,10 +18,10 @@ LocalAdView::~LocalAdView() {
   if (gone) gone();
 }
 
-void LocalAdView::OnFrame() {
+void LocalAdView::Advance(float realSeconds) {
   if (!countdown || secondsLeft <= 0) return;
   // An advert runs in the player's time, whatever the game does with its own clock.
-  secondsLeft -= Time::unscaledDeltaTime();
+  secondsLeft -= realSeconds;
   if (secondsLeft > kEndTolerance) {
     countdown->SetText(IntText(static_cast<long long>(std::ceil(secondsLeft - kEndTolerance))));
     return;

@@ -22,7 +22,8 @@ class LocalAdView : public Component {
   std::function<void()> gone;
 
   ~LocalAdView() override;
-  void OnFrame() override;
+  // The countdown, run by the network: the scene's frames stand still while the advert shows.
+  void Advance(float realSeconds);
 };
 
 }  // namespace engine

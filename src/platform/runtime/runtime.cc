@@ -46,7 +46,10 @@ void Runtime::Frame(float unscaledDeltaTime) {
   RoutePointerEvents();
   pointerDrag_.Update(input_, ui_, physics_);
   ads_->DeliverEvents();
-  scene_.Frame(unscaledDeltaTime);
+  if (sceneAdvances())
+    scene_.Frame(unscaledDeltaTime);
+  else
+    ads_->Advance(unscaledDeltaTime);
   audio_.Update(unscaledDeltaTime);
 }
 

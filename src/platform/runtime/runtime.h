@@ -49,8 +49,12 @@ class Runtime {
 
   // One whole frame: input is sampled and routed to the UI (and to a dragged 3D object), the ad
   // network hands over what it queued, then the scene's moments run, then the sound catches up with
-  // the real time that passed.
+  // the real time that passed. While the player cannot act on the game, no scene frame advances: a
+  // full-screen advert covers it (as on a phone, where the advert pauses the game's activity, and
+  // only the advert runs on), or the program holds it under a panel of its own.
   void Frame(float unscaledDeltaTime);
+  void SetSceneHeld(bool held) { sceneHeld_ = held; }
+  bool sceneAdvances() const { return !sceneHeld_ && !ads_->showing(); }
 
  private:
   void RoutePointerEvents();
@@ -68,6 +72,7 @@ class Runtime {
   // Its adverts live in the scene and pause the sound, so it comes after the sound, before the scene.
   std::unique_ptr<AdNetwork> ads_;
   Scene scene_;
+  bool sceneHeld_ = false;
 };
 
 }  // namespace engine

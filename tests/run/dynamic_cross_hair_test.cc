@@ -1,0 +1,86 @@
+#include "run/dynamic_cross_hair.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "support/headless_fixture.h"
+
+namespace game {
+namespace {
+
+class DynamicCrossHairTest : public testing_support::HeadlessTest {
+ protected:
+  // A crosshair on a canvas, watching a body of its own, with the given rate; started.
+  DynamicCrossHair& Build(float speed, bool watched = true) {
+    engine::GameObject& canvas = scene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject& object = scene().CreateObject("DynamicCrossHair", &canvas.transform());
+    object.AddComponent<engine::RectTransform>();
+    auto& crossHair = object.AddComponent<DynamicCrossHair>();
+    crossHair.restingSize = 40;
+    crossHair.maxSize = 100;
+    crossHair.speed = speed;
+    if (watched) {
+      // Dynamic, so the world keeps the velocity a test gives it.
+      crossHair.fpsPlayer = &scene().CreateObject("Body").AddComponent<engine::Rigidbody>();
+      crossHair.fpsPlayer->isKinematic = false;
+    }
+    Step();
+    return crossHair;
+  }
+  static float Side(const DynamicCrossHair& crossHair) { return crossHair.rectile->sizeDelta.x; }
+};
+
+TEST_F(DynamicCrossHairTest, WithoutAWatchedBodyItShrinksToItsRestingSizeAndStays) {
+  DynamicCrossHair& crossHair = Build(5, false);
+  EXPECT_FALSE(crossHair.isMoving());
+  crossHair.currentSize = 90;
+  StepSeconds(2);
+  EXPECT_NEAR(Side(crossHair), 40, 0.01f);
+  StepSeconds(2);
+  EXPECT_NEAR(Side(crossHair), 40, 0.01f);
+  EXPECT_EQ(crossHair.rectile->sizeDelta.y, crossHair.rectile->sizeDelta.x) << "a square";
+}
+
+TEST_F(DynamicCrossHairTest, ABodyAtExactlyTheThresholdRestsAndAnyFasterMoves) {
+  DynamicCrossHair& crossHair = Build(5);
+  const struct {
+    glm::vec3 velocity;
+    bool moving;
+  } cases[] = {{{0, 0, 0}, false},
+               {{0, std::sqrt(0.2f), 0}, false},
+               {{0.3f, 0.3f, 0.2f}, true},  // 0.22 squared
+               {{0, 0, 0.45f}, true},       // 0.2025 squared
+               {{-3, 0, 0}, true}};
+  for (const auto& c : cases) {
+    crossHair.fpsPlayer->velocity = c.velocity;
+    EXPECT_EQ(crossHair.isMoving(), c.moving) << c.velocity.x << ", " << c.velocity.y << ", " << c.velocity.z;
+  }
+  crossHair.fpsPlayer->velocity = {0, std::sqrt(0.2f), 0};
+  StepSeconds(1);
+  EXPECT_NEAR(Side(crossHair), 40, 0.01f) << "at the threshold it keeps its resting size";
+  crossHair.fpsPlayer->velocity = {0, 0, 5};
+  StepSeconds(2);
+  EXPECT_NEAR(Side(crossHair), 100, 0.01f) << "widened while the body moves";
+}
+
+// With frame time × speed of 1 or more the size is the goal after one frame, never past it.
+TEST_F(DynamicCrossHairTest, AFastEnoughRateJumpsToTheGoalInOneFrame) {
+  for (const float speed : {60.0f, 600.0f}) {
+    DynamicCrossHair& crossHair = Build(speed);
+    crossHair.fpsPlayer->velocity = {1, 0, 0};
+    Step();
+    EXPECT_EQ(Side(crossHair), 100) << "rate " << speed;
+    crossHair.fpsPlayer->velocity = {0, 0, 0};
+    Step();
+    EXPECT_EQ(Side(crossHair), 40) << "rate " << speed;
+  }
+}
+
+}  // namespace
+}  // namespace game
