@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "build_settings.h"
+#include "platform/system/system_language.h"
+
 namespace app {
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
@@ -23,7 +26,21 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                         ->check(CLI::Range(0.0001f, 1.0f));
   cli.add_option("--data-dir", o.dataDir,
                  "Folder for saved progress (settings.db); default: the user data folder");
-  cli.add_option("--lang", o.lang, "Language code (en, tr, es, pt, id, de, fr); default: the system's");
+  cli.set_version_flag("--version", std::string("jetlane ") + engine::build_settings::kVersion,
+                       "Print the version and exit");
+  cli.add_flag("--verbose", o.verbose, "Print the game's info lines on standard error too, not only errors");
+  cli.add_option("--lang", o.lang,
+                 "Language code, e.g. it or pt-BR (texts in " + engine::SystemLanguage::TranslatedCodes() +
+                     "); default: the system's")
+      ->check(CLI::Validator(
+          [](const std::string& code) {
+            if (engine::SystemLanguage::IsLanguageCode(code)) return std::string();
+            return "\"" + code +
+                   "\" is not a language code: give two or three letters, optionally with a region (it, "
+                   "pt-BR)";
+          },
+          "CODE"))
+      ->type_name("CODE");
   std::vector<std::string> adModes;
   for (engine::LocalAdMode mode : engine::LocalAdNetwork::kModes)
     adModes.emplace_back(engine::LocalAdNetwork::ModeName(mode));

@@ -17,7 +17,8 @@ struct AppOptions {
   std::optional<uint64_t> seed;
   float dt = 1.0f / 60;  // frame time of the headless loop, and of the window when fixedFrameTime
   std::string dataDir;   // the user data folder when empty
-  std::string lang;      // the system language when empty
+  std::string lang;      // the system language when empty; a language code (SystemLanguage::IsLanguageCode)
+  bool verbose = false;  // info lines to the terminal too, not only errors
   engine::LocalAdMode ads = engine::LocalAdMode::Fill;  // what the local ad network serves
   // The game window.
   std::string screenshot;       // write the last of --frames (default 1) as a PNG here and exit

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
   if (parsed.exitCode) return *parsed.exitCode;
-  engine::SendLogToSdl();
+  engine::SendLogToSdl(parsed.options.verbose);
   if (!parsed.options.exportSounds.empty()) return app::ExportSounds(parsed.options.exportSounds);
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
   return app::RunWindowed(parsed.options);

@@ -43,6 +43,17 @@ engine::RuntimeDevices Devices(const AppOptions& options, Face face) {
   return devices;
 }
 
+// Any language a device can be set to is accepted, as a device would be; one the game has no texts in
+// plays with the texts the scenes are authored in, and the player is told so whatever the verbosity.
+void OverrideLanguage(engine::SystemLanguage& language, const std::string& code) {
+  language.Override(code);
+  if (language.language() != engine::Language::Other) return;
+  std::fprintf(stderr,
+               "jetlane: warning: the game has no texts in \"%s\" and shows its own English ones; it has "
+               "texts in %s\n",
+               code.c_str(), engine::SystemLanguage::TranslatedCodes().c_str());
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face) {
@@ -52,7 +63,7 @@ std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face fa
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
   // Headless runs speak English unless told otherwise, so they do not depend on the machine's locale.
   if (!options.lang.empty())
-    runtime->language().Override(options.lang);
+    OverrideLanguage(runtime->language(), options.lang);
   else if (face == Face::Headless)
     runtime->language().Override("en");
   game::RegisterScenes(runtime->scene());

@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "e2e/automation_session.h"
 #include "support/process.h"
 
 namespace {
@@ -45,6 +48,76 @@ TEST(HeadlessRunTest, HelpDescribesEveryOptionAndBadInputFailsClearly) {
   const auto badFrames = testing_support::RunProgram({JETLANE_BINARY, "--headless", "--frames", "many"});
   EXPECT_NE(badFrames.exitCode, 0);
   EXPECT_THAT(badFrames.output, ::testing::HasSubstr("--frames"));
+}
+
+TEST(HeadlessRunTest, VersionNamesTheGameAndItsVersion) {
+  const auto run = testing_support::RunProgram({JETLANE_BINARY, "--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_THAT(run.output, ::testing::MatchesRegex("jetlane [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+}
+
+// The program's own lines on the terminal that hold the word, leaving out the driver's answers.
+std::vector<std::string> TerminalLinesWith(const std::string& output, const std::string& word) {
+  std::vector<std::string> found;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);)
+    if (!line.starts_with('{') && line.find(word) != std::string::npos) found.push_back(line);
+  return found;
+}
+
+// The quit dialog's yes button is one of the labels the menu translates.
+std::string QuitYesCaption(const std::string& lang, std::string* output = nullptr) {
+  const auto run = testing_support::RunAutomation(
+      "lang-" + lang, {{{"cmd", "step"}, {"frames", 2}}, {{"cmd", "find"}, {"name", "exitYes"}}},
+      {"--lang", lang});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  if (output) *output = run.output;
+  if (run.answers.size() != 2) return {};
+  return run.answers[1].value("text", "");
+}
+
+TEST(HeadlessRunTest, ALanguageWithoutTextsPlaysWithTheScenesOwnAndSaysSoOnce) {
+  const std::string english = QuitYesCaption("en");
+  ASSERT_FALSE(english.empty());
+  EXPECT_NE(QuitYesCaption("tr"), english) << "a language the game has texts in shows them";
+
+  std::string output;
+  EXPECT_EQ(QuitYesCaption("it", &output), english);
+  const std::vector<std::string> warnings = TerminalLinesWith(output, "warning");
+  ASSERT_EQ(warnings.size(), 1u) << output;
+  EXPECT_THAT(warnings[0], ::testing::HasSubstr("\"it\""));
+  EXPECT_THAT(warnings[0], ::testing::HasSubstr("en, tr, es, pt, id, de, fr"));
+}
+
+TEST(HeadlessRunTest, AnythingButALanguageCodeIsRefusedClearly) {
+  for (const char* code : {"12!", "english", "pt-BRA", "../tr"}) {
+    const auto run =
+        testing_support::RunProgram({JETLANE_BINARY, "--headless", "--frames", "1", "--lang", code});
+    EXPECT_NE(run.exitCode, 0) << code;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(std::string("\"") + code + "\" is not a language code"))
+        << code;
+  }
+}
+
+// The craft starts slow, and the chase camera notes every frame that it is not flying at speed.
+TEST(HeadlessRunTest, TheTerminalGetsInfoLinesOnlyWhenVerboseAndTheDriverAlways) {
+  struct Case {
+    bool verbose;
+    bool infoOnTerminal;
+  };
+  for (const Case c : {Case{false, false}, Case{true, true}}) {
+    std::vector<std::string> arguments = {"--scene", "Game", "--seed", "5"};
+    if (c.verbose) arguments.push_back("--verbose");
+    const auto run = testing_support::RunAutomation(
+        "verbose", {{{"cmd", "step"}, {"frames", 30}}, {{"cmd", "log"}}}, arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.answers.size(), 2u) << run.output;
+    const std::string slowLine = "Gazlam";
+    EXPECT_EQ(TerminalLinesWith(run.output, "INFO").empty(), !c.infoOnTerminal) << run.output.substr(0, 2000);
+    EXPECT_EQ(TerminalLinesWith(run.output, slowLine).empty(), !c.infoOnTerminal) << "verbose " << c.verbose;
+    EXPECT_THAT(run.answers[1]["lines"].dump(), ::testing::HasSubstr(slowLine))
+        << "the driver sees every line";
+  }
 }
 
 }  // namespace

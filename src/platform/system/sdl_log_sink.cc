@@ -8,8 +8,12 @@
 
 namespace engine {
 
-void SendLogToSdl() {
-  Log::SetSink([](LogLevel level, std::string_view text) {
+void SendLogToSdl(bool verbose) {
+#if defined(__ANDROID__)
+  verbose = true;
+#endif
+  Log::SetSink([verbose](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Info && !verbose) return;
     const std::string line(text);
     if (level == LogLevel::Error)
       SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());

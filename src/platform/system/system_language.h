@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/core/service.h"
@@ -24,6 +25,12 @@ class SystemLanguage : public Service<SystemLanguage> {
   // "de", "tr-TR", "pt_BR", "fr_FR.UTF-8", any letter case; Other for a language the game does not
   // translate to, and for anything that is no code at all.
   static Language FromLocale(std::string_view locale);
+
+  // A language code as a player or a device gives one: two or three letters, optionally followed by
+  // "-" or "_" and a region of two letters or three digits ("it", "pt-BR", "es_419"), any letter case.
+  static bool IsLanguageCode(std::string_view code);
+  // The codes of the languages the game has texts for, as a list to show a player: "en, tr, ...".
+  static std::string TranslatedCodes();
 
  private:
   Language language_;

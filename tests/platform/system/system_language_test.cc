@@ -40,6 +40,26 @@ TEST(SystemLanguageTest, LocaleCodesMapToTheLanguagesTheGameTranslates) {
   }
 }
 
+TEST(SystemLanguageTest, ALanguageCodeIsTwoOrThreeLettersWithAnOptionalRegion) {
+  struct Case {
+    const char* code;
+    bool accepted;
+  };
+  for (const Case c : {
+           Case{"it", true},           Case{"IT", true},      Case{"fil", true},    Case{"pt-BR", true},
+           Case{"pt_br", true},        Case{"es-419", true},  Case{"", false},      Case{"e", false},
+           Case{"engl", false},        Case{"12!", false},    Case{"e1", false},    Case{"pt-", false},
+           Case{"pt-B", false},        Case{"pt-BRA", false}, Case{"es-41", false}, Case{"pt-BR-x", false},
+           Case{"de_DE.UTF-8", false}, Case{"../tr", false},  Case{"tr ", false},
+       }) {
+    EXPECT_EQ(SystemLanguage::IsLanguageCode(c.code), c.accepted) << '"' << c.code << '"';
+  }
+}
+
+TEST(SystemLanguageTest, TheTranslatedCodesNameEachLanguageOnce) {
+  EXPECT_EQ(SystemLanguage::TranslatedCodes(), "en, tr, es, pt, id, de, fr");
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnvironment {
  public:
