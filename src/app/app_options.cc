@@ -57,6 +57,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--export-sounds", o.exportSounds,
                  "Write every sound of the game as a WAV file into DIR (created when missing) and exit")
       ->type_name("DIR");
+  cli.add_option(
+         "--export-icons", o.exportIcons,
+         "Write the game's icon in every size as PNG files into DIR, laid out as an icon theme, and exit")
+      ->type_name("DIR");
   cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
   try {
     cli.parse(argc, argv);

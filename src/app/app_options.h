@@ -26,6 +26,7 @@ struct AppOptions {
   bool vsync = true;            // wait for the display between frames
   bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
   std::string exportSounds;     // write every sound as a WAV file into this folder and exit
+  std::string exportIcons;      // write the icon in every size into this folder and exit
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

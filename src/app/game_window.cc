@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "build_settings.h"
+
 namespace app {
 namespace {
 
@@ -70,6 +72,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   if (NoDisplayCouldAnswer()) return NoDisplay({});
+  // The desktop matches the window to the installed desktop entry by this name.
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"})
+    SDL_setenv(variable, engine::build_settings::kAppId, 0);
   if (SDL_Init(kSubsystems) != 0) return NoDisplay(SDL_GetError());
   std::unique_ptr<GameWindow> window(new GameWindow());  // quits SDL when it goes
   if (!OnRealDisplay()) return NoDisplay({});
@@ -92,15 +97,70 @@ bool GameWindow::CreateContext(glm::ivec2 size) {
   for (const ContextKind& kind : kKinds) {
     RequestContext(kind);
     // A window is made for each attempt, since some platforms fix its pixel format to the first API.
-    window_ = SDL_CreateWindow("Jetlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ && (context_ = SDL_GL_CreateContext(window_))) return true;
+    window_ = SDL_CreateWindow(
+        "Jetlane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (window_ && (context_ = SDL_GL_CreateContext(window_))) {
+      SDL_SetWindowMinimumSize(window_, kMinimumSize.x, kMinimumSize.y);
+      return true;
+    }
     failures += std::string("; ") + kind.name + ": " + SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
   Fail("no OpenGL 3.3 or OpenGL ES 3.0 context for the game window" + failures);
   return false;
+}
+
+void GameWindow::SetIcon(int size, std::span<const uint8_t> rgba) {
+  // SDL copies the pixels; the surface only lends them for the call.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), size, size, 32,
+                                                         size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void GameWindow::ToggleFullscreen() {
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) return EnterFullscreen();
+  SDL_SetWindowFullscreen(window_, 0);
+  // Some desktops (one without a window manager, for one) leave the window as large as the screen.
+  if (!windowed_ || windowed_->maximised) return;
+  SDL_SetWindowSize(window_, windowed_->size.x, windowed_->size.y);
+  SDL_SetWindowPosition(window_, windowed_->position.x, windowed_->position.y);
+}
+
+void GameWindow::EnterFullscreen() {
+  windowed_ = placement();
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+WindowPlacement GameWindow::placement() const {
+  WindowPlacement placement;
+  SDL_GetWindowPosition(window_, &placement.position.x, &placement.position.y);
+  SDL_GetWindowSize(window_, &placement.size.x, &placement.size.y);
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  placement.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  placement.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+  return placement;
+}
+
+void GameWindow::Place(const WindowPlacement& saved) {
+  const WindowPlacement placement = saved.FittedTo(UsableDisplayAreas(), kMinimumSize);
+  SDL_SetWindowSize(window_, placement.size.x, placement.size.y);
+  SDL_SetWindowPosition(window_, placement.position.x, placement.position.y);
+  if (placement.maximised) SDL_MaximizeWindow(window_);
+  if (placement.fullscreen) EnterFullscreen();
+}
+
+std::vector<SDL_Rect> GameWindow::UsableDisplayAreas() const {
+  std::vector<SDL_Rect> areas;
+  const int displays = SDL_GetNumVideoDisplays();
+  for (int display = 0; display < displays; ++display) {
+    SDL_Rect area;
+    if (SDL_GetDisplayUsableBounds(display, &area) == 0 && area.w > 0 && area.h > 0) areas.push_back(area);
+  }
+  return areas;
 }
 
 glm::ivec2 GameWindow::windowSize() const {

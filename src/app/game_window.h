@@ -5,8 +5,14 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "app/window_placement.h"
 
 namespace app {
 
@@ -16,8 +22,11 @@ class GameWindow {
     glm::ivec2 size{1280, 720};
     bool vsync = true;
   };
+  // Smaller, and the HUD's texts are too small to read.
+  static constexpr glm::ivec2 kMinimumSize{480, 270};
 
   // Null, after printing one line that says why, when there is no display or no usable GL context.
+  // The window opens hidden, so it can be placed before it is first seen.
   static std::unique_ptr<GameWindow> Open(const Settings& settings);
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -36,13 +45,30 @@ class GameWindow {
 
   void Swap() { SDL_GL_SwapWindow(window_); }
 
+  // SDL's number for the window, which its window events carry.
+  uint32_t id() const { return SDL_GetWindowID(window_); }
+  void Show() { SDL_ShowWindow(window_); }
+  // Square, four bytes a pixel (red, green, blue, alpha), rows top first.
+  void SetIcon(int size, std::span<const uint8_t> rgba);
+  // Fullscreen at the desktop's own resolution, and back to the window the player had.
+  void ToggleFullscreen();
+
+  WindowPlacement placement() const;
+  // Puts the window where it was, as far as the displays it can show on now allow.
+  void Place(const WindowPlacement& placement);
+  bool minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
  private:
   GameWindow() = default;
   bool CreateContext(glm::ivec2 size);
+  std::vector<SDL_Rect> UsableDisplayAreas() const;
+  void EnterFullscreen();
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool swapWaits_ = false;
+  // The ordinary window the player had before going fullscreen, to come back to.
+  std::optional<WindowPlacement> windowed_;
 };
 
 }  // namespace app

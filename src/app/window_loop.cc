@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "app/startup.h"
+#include "assets/game_icon.h"
+#include "assets/run_pause.h"
 #include "platform/core/log.h"
 #include "platform/render/png_encoder.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 // How long a hidden window sleeps between looks at its events.
 constexpr int kHiddenWaitMilliseconds = 100;
+// What a window manager shows in title bars and task switchers; it scales down from there.
+constexpr int kWindowIconSize = 64;
 
 double Seconds(uint64_t ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -53,7 +57,42 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
     return nullptr;
   }
   loop->renderer_->SetRenderScale(options.renderScale);
+  loop->window_->SetIcon(kWindowIconSize, game::assets::DrawGameIcon(kWindowIconSize));
   return loop;
+}
+
+void WindowLoop::PlaceWindow() {
+  if (placed_) return;
+  placed_ = true;
+  if (const auto saved = WindowPlacement::ReadSaved(); saved && !recording()) window_->Place(*saved);
+  window_->Show();
+}
+
+void WindowLoop::HandleWindowState(const SDL_Event& event) {
+  if (recording()) return;
+  const bool ours = event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id();
+  // Saved at once, as a desktop without a window manager sends no event for it.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+    window_->ToggleFullscreen();
+    window_->placement().Save();
+  }
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) game::PauseRunInProgress();
+  if (!ours) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      game::PauseRunInProgress();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!window_->minimised()) window_->placement().Save();
+      break;
+    default:
+      break;
+  }
 }
 
 int WindowLoop::Run(engine::Runtime& runtime) {
@@ -62,6 +101,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       recording ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded run is no player's first run, and the panel would hide what it records.
   helpWanted_ = !recording && HasKeys();
+  PlaceWindow();
   SyncScreenSize(runtime);
 
   int64_t drawn = 0;
@@ -140,6 +180,7 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
   Events events;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    HandleWindowState(event);
     switch (event.type) {
       case SDL_QUIT:
         events.quit = true;

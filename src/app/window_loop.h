@@ -42,6 +42,12 @@ class WindowLoop {
 
   explicit WindowLoop(const AppOptions& options) : options_(options) {}
   Events PumpEvents(engine::Runtime& runtime);
+  // Shows the window, where the player left it; a recording keeps the default place, so it repeats.
+  void PlaceWindow();
+  // The window's own state: its placement is saved as it changes, F11 toggles fullscreen, and the
+  // player's attention going elsewhere (focus lost, minimised, sent to the background) pauses a run.
+  void HandleWindowState(const SDL_Event& event);
+  bool recording() const { return !options_.screenshot.empty(); }
   // Notes whether the window is out of sight, pausing the sound when it goes and resuming it when
   // it is back; returns the same.
   bool Away(engine::Runtime& runtime, bool away);
@@ -76,6 +82,7 @@ class WindowLoop {
   bool helpWanted_ = false;
   bool actedSinceLastFrame_ = false;
   bool away_ = false;
+  bool placed_ = false;
 };
 
 // Opens the window, starts the game in it and runs it; the program's exit code.

@@ -109,8 +109,19 @@ inline constexpr Setting<float> kVolume{{"volume"}, 1.0f};
 // 1 once the desktop's key help has been shown.
 inline constexpr Setting<int> kHelpShown{{"helpShown"}, 0};
 
+// The game window's place on the desktop: position and size as an ordinary window, in the desktop's
+// units, and 1 while it is maximised or fullscreen. Absent until a window was first shown.
+inline constexpr Setting<int> kWindowX{{"windowX"}, 0};
+inline constexpr Setting<int> kWindowY{{"windowY"}, 0};
+inline constexpr Setting<int> kWindowWidth{{"windowWidth"}, 0};
+inline constexpr Setting<int> kWindowHeight{{"windowHeight"}, 0};
+inline constexpr Setting<int> kWindowMaximised{{"windowMaximised"}, 0};
+inline constexpr Setting<int> kWindowFullscreen{{"windowFullscreen"}, 0};
+
 // Player settings that change continuously; the store commits them lazily (SettingsStore::SetCoalescedKeys).
-inline constexpr std::array<std::string_view, 2> kCoalescedSettingKeys{kVolume.key.name, kCamera.key.name};
+inline constexpr std::array<std::string_view, 8> kCoalescedSettingKeys{
+    kVolume.key.name,      kCamera.key.name,       kWindowX.key.name,         kWindowY.key.name,
+    kWindowWidth.key.name, kWindowHeight.key.name, kWindowMaximised.key.name, kWindowFullscreen.key.name};
 
 // 1 once aircraft N is bought; aircraft 0 counts as owned whatever it holds.
 inline constexpr auto kCar = MakeKeyFamily<int>("car");

@@ -1,12 +1,7 @@
 // The game in a real window on a virtual X display: the program's own screenshot of the race, and a
 // small scene of known shapes drawn through the same window loop, looked at pixel by pixel.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,7 +29,6 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/stored_png.h"
-#include "platform/system/executable_search.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -48,6 +42,7 @@
 #include "services/settings_keys.h"
 #include "support/headless_fixture.h"
 #include "support/process.h"
+#include "support/virtual_display.h"
 
 namespace {
 
@@ -55,52 +50,8 @@ namespace fs = std::filesystem;
 namespace ui = game::assets;
 using render_testing::StoredPng;
 
-constexpr int kWidth = 1280, kHeight = 720;
-
-// An X server of the test's own on whichever display is free (Xvfb says which through -displayfd),
-// named in DISPLAY for this process and the programs it runs, and stopped with the test.
-class VirtualDisplay {
- public:
-  bool Start() {
-    const char* path = std::getenv("PATH");
-    const std::optional<std::string> server = engine::FindExecutable("Xvfb", path ? path : "/usr/bin:/bin");
-    int ready[2];
-    if (!server || pipe(ready) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives a test that crashed
-      close(ready[0]);
-      const int quiet = open("/dev/null", O_WRONLY);
-      dup2(quiet, STDOUT_FILENO);
-      dup2(quiet, STDERR_FILENO);
-      const std::string fd = std::to_string(ready[1]);
-      const std::string screen = std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24";
-      // Without -noreset the server restarts whenever its last client leaves, refusing the next one.
-      execl(server->c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-            "tcp", "-noreset", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(ready[1]);
-    std::string number;
-    pollfd wait{ready[0], POLLIN, 0};
-    char c;
-    while (poll(&wait, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    close(ready[0]);
-    if (number.empty()) return false;
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    return true;
-  }
-
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    unsetenv("DISPLAY");
-  }
-
- private:
-  pid_t pid_ = -1;
-};
+constexpr int kWidth = testing_support::VirtualDisplay::kWidth,
+              kHeight = testing_support::VirtualDisplay::kHeight;
 
 float Luminance(const uint8_t* p) {
   return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
@@ -246,7 +197,7 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
     return render_testing::ReadStoredPngFile(options.screenshot);
   }
 
-  VirtualDisplay display;
+  testing_support::VirtualDisplay display;
   fs::path dir;
 };
 

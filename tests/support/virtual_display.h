@@ -1,0 +1,21 @@
+// An X server of the test's own (Xvfb) for tests of the game's window: on whichever display is free,
+// named in DISPLAY for the test's process and the programs it runs, and stopped with the test.
+#pragma once
+
+#include <sys/types.h>
+
+namespace testing_support {
+
+class VirtualDisplay {
+ public:
+  static constexpr int kWidth = 1280, kHeight = 720;
+
+  // False when Xvfb is not installed or does not come up.
+  bool Start();
+  ~VirtualDisplay();
+
+ private:
+  pid_t pid_ = -1;
+};
+
+}  // namespace testing_support
