@@ -1,9 +1,8 @@
 #include "app/icon_export.h"
 
-#include <cstdio>
 #include <string>
-#include <system_error>
 
+#include "app/output_folder.h"
 #include "assets/game_icon.h"
 #include "build_settings.h"
 #include "platform/render/png_encoder.h"
@@ -13,13 +12,7 @@ namespace app {
 int ExportIcons(const std::filesystem::path& folder) {
   for (const int size : game::assets::kGameIconSizes) {
     const std::filesystem::path apps = folder / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
-    std::error_code error;
-    std::filesystem::create_directories(apps, error);
-    if (error) {
-      std::fprintf(stderr, "jetlane: cannot create the folder %s: %s\n", apps.c_str(),
-                   error.message().c_str());
-      return 1;
-    }
+    if (!MakeOutputFolder(apps)) return 1;
     const std::string file = (apps / (std::string(engine::build_settings::kAppId) + ".png")).string();
     if (!engine::WritePngFile(file, size, size, game::assets::DrawGameIcon(size))) return 1;
   }

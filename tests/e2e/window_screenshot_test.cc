@@ -158,12 +158,7 @@ glm::uvec2 Pixel(glm::vec2 reference) {
 class WindowScreenshotTest : public testing_support::HeadlessTest {
  protected:
   void SetUp() override {
-    // Mesa's software renderer compiles shaders with LLVM, whose frame registration deadlocks
-    // AddressSanitizer's stack unwinder; the sanitizer build sets this and leaves windows alone.
-    if (std::getenv("JETLANE_SKIP_WINDOW_TESTS"))
-      GTEST_SKIP() << "window tests are off in this build (JETLANE_SKIP_WINDOW_TESTS is set)";
-    if (!display.Start())
-      GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb), so no window can open";
+    if (const auto whyNot = display.StartForWindowTests()) GTEST_SKIP() << *whyNot;
     // A folder per test, so the pictures of a run can all be looked at afterwards.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     dir = fs::path(::testing::TempDir()) / ("jetlane-window-" + std::to_string(getpid()) + "-" + test);

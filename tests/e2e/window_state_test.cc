@@ -22,11 +22,7 @@ namespace {
 class WindowStateTest : public testing_support::HeadlessTest {
  protected:
   void SetUp() override {
-    // See window_screenshot_test.cc: the sanitizer build leaves windows alone.
-    if (std::getenv("JETLANE_SKIP_WINDOW_TESTS"))
-      GTEST_SKIP() << "window tests are off in this build (JETLANE_SKIP_WINDOW_TESTS is set)";
-    if (!display.Start())
-      GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb), so no window can open";
+    if (const auto whyNot = display.StartForWindowTests()) GTEST_SKIP() << *whyNot;
     // The first run's key help would only cover the race.
     game::Write(game::kHelpShown.key, 1);
     game::RegisterScenes(scene());

@@ -45,6 +45,15 @@ bool VirtualDisplay::Start() {
   return true;
 }
 
+std::optional<std::string> VirtualDisplay::StartForWindowTests() {
+  // Mesa's software renderer compiles shaders with LLVM, whose frame registration deadlocks
+  // AddressSanitizer's stack unwinder; the sanitizer build sets this and leaves windows alone.
+  if (std::getenv("JETLANE_SKIP_WINDOW_TESTS"))
+    return "window tests are off in this build (JETLANE_SKIP_WINDOW_TESTS is set)";
+  if (!Start()) return "Xvfb is not installed (apt-get install xvfb), so no window can open";
+  return std::nullopt;
+}
+
 VirtualDisplay::~VirtualDisplay() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);

@@ -4,6 +4,9 @@
 
 #include <sys/types.h>
 
+#include <optional>
+#include <string>
+
 namespace testing_support {
 
 class VirtualDisplay {
@@ -12,6 +15,8 @@ class VirtualDisplay {
 
   // False when Xvfb is not installed or does not come up.
   bool Start();
+  // Starts the display for a test of the game's window; why such a test cannot run here otherwise.
+  std::optional<std::string> StartForWindowTests();
   ~VirtualDisplay();
 
  private:
