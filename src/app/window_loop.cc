@@ -96,11 +96,10 @@ void WindowLoop::HandleWindowState(const SDL_Event& event) {
 }
 
 int WindowLoop::Run(engine::Runtime& runtime) {
-  const bool recording = !options_.screenshot.empty();
   const std::optional<int64_t> frames =
-      recording ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
+      recording() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded run is no player's first run, and the panel would hide what it records.
-  helpWanted_ = !recording && HasKeys();
+  helpWanted_ = !recording() && HasKeys();
   PlaceWindow();
   SyncScreenSize(runtime);
 
@@ -110,7 +109,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   while (!frames || drawn < *frames) {
     const Events events = PumpEvents(runtime);
     if (events.quit) break;
-    if (Away(runtime, (inBackground_ || window_->hidden()) && !recording)) {
+    if (Away(runtime, (inBackground_ || window_->hidden()) && !recording())) {
       SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
       lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
       continue;
@@ -125,7 +124,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
     const float frameTime = options_.fixedFrameTime ? options_.dt : static_cast<float>(FixedStepClock::kStep);
     RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
     ++drawn;
-    if (recording && drawn == *frames) return WriteScreenshot();
+    if (recording() && drawn == *frames) return WriteScreenshot();
     window_->Swap();
     if (drawn == 1) measuredSince = SDL_GetPerformanceCounter();  // the first frame uploads everything
     PaceFrame(frameStart);
