@@ -40,6 +40,13 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--export-sounds", o.exportSounds,
                  "Write every sound of the game as a WAV file into DIR (created when missing) and exit")
       ->type_name("DIR");
+  cli.add_option("--record", o.record, "Write a replay of the whole session to FILE when it ends")
+      ->type_name("FILE");
+  cli.add_option("--replay", o.replay,
+                 "Play a replay back (FILE, or last, best1, best2 from the data folder) and check it ends as "
+                 "recorded")
+      ->type_name("FILE");
+  cli.add_flag("--autopilot", o.autopilot, "The autopilot flies the craft in every run");
   cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
   try {
     cli.parse(argc, argv);
@@ -50,6 +57,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   o.fixedFrameTime = dt->count() > 0 || !o.screenshot.empty();
   if (o.headless && !o.screenshot.empty()) {
     std::fprintf(stderr, "jetlane: --screenshot needs the game window; drop --headless\n");
+    result.exitCode = 2;
+  }
+  if (!o.replay.empty() && (o.automation || !o.record.empty() || o.autopilot)) {
+    std::fprintf(
+        stderr,
+        "jetlane: --replay plays a recorded session; it takes no --automation, --record or --autopilot\n");
     result.exitCode = 2;
   }
   if (o.automation && !o.headless) {

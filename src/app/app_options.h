@@ -25,6 +25,10 @@ struct AppOptions {
   bool vsync = true;            // wait for the display between frames
   bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
   std::string exportSounds;     // write every sound as a WAV file into this folder and exit
+  // Replays and the autopilot.
+  std::string record;      // write the session's replay here as it ends
+  std::string replay;      // play this replay (or "last", "best1", "best2") back and exit
+  bool autopilot = false;  // the autopilot flies every run
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

@@ -63,13 +63,14 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   const std::optional<int64_t> frames =
       recording ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded run is no player's first run, and the panel would hide what it records.
-  if (!recording && HasKeys()) help_.ShowIfFirstRun(runtime);
+  if (!recording && !player_ && HasKeys()) help_.ShowIfFirstRun(runtime);
   SyncScreenSize(runtime);
 
   int64_t drawn = 0;
   uint64_t measuredSince = 0;
   lastFrame_ = SDL_GetPerformanceCounter();
   while (!frames || drawn < *frames) {
+    if (player_ && player_->done()) return player_->Report();
     const Events events = PumpEvents(runtime);
     if (events.quit) break;
     if (Away(runtime, (inBackground_ || window_->hidden()) && !recording)) {
@@ -78,6 +79,11 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       continue;
     }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (player_ && player_->frame() < skipFrames_) {
+      runtime.Frame(player_->BeforeFrame());
+      player_->AfterFrame();
+      continue;
+    }
     RunFrame(runtime, events.playerActed);
     ++drawn;
     if (recording && drawn == *frames) return WriteScreenshot();
@@ -99,8 +105,18 @@ bool WindowLoop::Away(engine::Runtime& runtime, bool away) {
 }
 
 void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
-  const float deltaTime = NextFrameTime();
+  const float deltaTime = FeedInput(runtime, playerActed);
+  if (recorder_) recorder_->BeforeFrame(deltaTime);
+  runtime.Frame(deltaTime);
+  if (recorder_) recorder_->AfterFrame();
+  if (player_) player_->AfterFrame();
+  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+}
+
+float WindowLoop::FeedInput(engine::Runtime& runtime, bool playerActed) {
+  float deltaTime = NextFrameTime();
   SyncScreenSize(runtime);
+  if (player_) return player_->BeforeFrame();
   DeviceState devices;
   int keyCount = 0;
   const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
@@ -113,11 +129,12 @@ void WindowLoop::RunFrame(engine::Runtime& runtime, bool playerActed) {
   devices.keys = keys_;
   gamepads_.Read(devices);
   const ControlMode mode = overlay_.UpdateMode(runtime);
-  overlay_.Apply(controls_.Update(devices, deltaTime, mode), runtime);
+  ControlCommands commands = controls_.Update(devices, deltaTime, mode);
+  if (options_.autopilot) autopilot_.Fly(runtime, deltaTime, commands);
+  if (recorder_) recorder_->NoteControls(commands);
+  overlay_.Apply(commands, runtime);
   help_.Update(runtime, deltaTime, playerActed);
-
-  runtime.Frame(deltaTime);
-  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+  return deltaTime;
 }
 
 WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
@@ -147,8 +164,12 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
         break;
     }
     events.playerActed |= IsPlayerAction(event);
+    if (player_) continue;  // a replay brings its own input
     // The focus ring is for keys and pads; a player who takes the mouse or a finger sees none.
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) runtime.ui().focus().Hide();
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      runtime.ui().focus().Hide();
+      if (recorder_) recorder_->NoteFocusHidden();
+    }
     ScaleMouseToDrawable(event);
     runtime.input().HandleSdlEvent(event);
   }
@@ -215,14 +236,34 @@ void WindowLoop::ReportFrameRate(int64_t frames, uint64_t since) const {
   engine::Log::Info(line);
 }
 
+namespace {
+
+int PlayBack(WindowLoop& loop, const AppOptions& options) {
+  const std::optional<Replay> replay = ReplayPlayer::Read(options);
+  if (!replay) return 1;
+  const std::unique_ptr<engine::Runtime> runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
+  if (!runtime) return 1;
+  ReplayPlayer player(*replay, *runtime, Face::Window);
+  loop.Play(player, replay->runStartFrame);
+  const int code = loop.Run(*runtime);
+  return player.done() ? code : player.Report();
+}
+
+}  // namespace
+
 int RunWindowed(const AppOptions& options) {
   const std::unique_ptr<WindowLoop> loop = WindowLoop::Open(options);
   if (!loop) return 2;
+  if (!options.replay.empty()) return PlayBack(*loop, options);
   // Started after the window, so no display means no saved-progress or sound device is touched; and
   // it ends first, before the window's GL context and SDL go.
-  const std::unique_ptr<engine::Runtime> runtime = StartRuntime(options, Face::Window);
-  if (!runtime) return 2;
-  return loop->Run(*runtime);
+  const std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Window);
+  ReplayRecorder recorder(*runtime, options, true, ReplayLibrary(DataFolder(options)));
+  if (!LoadFirstScene(*runtime, options)) return 2;
+  loop->Record(recorder);
+  const int code = loop->Run(*runtime);
+  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  return code;
 }
 
 }  // namespace app

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/autopilot.h"
 #include "app/control_overlay_driver.h"
 #include "app/desktop_controls.h"
 #include "app/game_window.h"
 #include "app/gamepads.h"
 #include "app/keys_help.h"
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 
@@ -30,6 +33,13 @@ class WindowLoop {
   // Runs the started game until the window closes, the game asks to quit or --frames have been
   // drawn, writing --screenshot after the last one. Returns the program's exit code.
   int Run(engine::Runtime& runtime);
+  // A session being recorded, or a replay played instead of the player's input (the window still
+  // closes on request). Frames of a replay before the run it keeps are run without being drawn.
+  void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
+  void Play(ReplayPlayer& player, int64_t skipFrames) {
+    player_ = &player;
+    skipFrames_ = skipFrames;
+  }
 
  private:
   struct Events {
@@ -44,6 +54,8 @@ class WindowLoop {
   bool Away(engine::Runtime& runtime, bool away);
   // The desktop's controls onto the on-screen ones, a frame of the game, and its drawing.
   void RunFrame(engine::Runtime& runtime, bool playerActed);
+  // What reaches the game this frame: the desktop's controls (or the autopilot's), or the replay's.
+  float FeedInput(engine::Runtime& runtime, bool playerActed);
   void ScaleMouseToDrawable(SDL_Event& event) const;
   void SyncScreenSize(engine::Runtime& runtime);
   float NextFrameTime();
@@ -68,6 +80,10 @@ class WindowLoop {
   uint64_t lastFrame_ = 0;
   bool inBackground_ = false;
   bool away_ = false;
+  ReplayRecorder* recorder_ = nullptr;
+  ReplayPlayer* player_ = nullptr;
+  int64_t skipFrames_ = 0;
+  Autopilot autopilot_;
 };
 
 // Opens the window, starts the game in it and runs it; the program's exit code.
