@@ -82,6 +82,12 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
   if (untilDecision_ > 0) return;
   untilDecision_ += kDecisionSeconds;
 
+  if (abandoned_) {
+    Steer({0, -1}, commands);
+    if (nitroHeld_) commands.nitroUp = true;
+    nitroHeld_ = false;
+    return;
+  }
   Look(runtime, *craft);
   const auto* volume = craft->GetComponent<engine::BoxCollider>();
   if (!volume) return;
@@ -92,10 +98,7 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
 
   const glm::vec2 toGo = choice.place - at;
   glm::vec2 direction = glm::clamp(toGo * kSteerGain, glm::vec2(-1), glm::vec2(1));
-  // Tenths are as fine as a thumb is, and keep a recording small.
-  direction = glm::round(direction * 10.0f) / 10.0f;
-  if (direction != direction_) commands.joystick = direction;
-  direction_ = direction;
+  Steer(direction, commands);
 
   const bool openRoad = ClearFor(MovedTo(volume->worldBounds(), at, at)) > kNitroClearSeconds &&
                         choice.clearFor > kNitroClearSeconds;
@@ -146,6 +149,13 @@ float Autopilot::Gain(const engine::Bounds& box) const {
     if (seconds < kLookAheadSeconds) gain += seen.value / (1 + seconds);
   }
   return gain;
+}
+
+void Autopilot::Steer(glm::vec2 direction, ControlCommands& commands) {
+  // Tenths are as fine as a thumb is, and keep a recording small.
+  direction = glm::round(direction * 10.0f) / 10.0f;
+  if (direction != direction_) commands.joystick = direction;
+  direction_ = direction;
 }
 
 Autopilot::Choice Autopilot::Choose(const engine::Bounds& craftBox, glm::vec2 at) const {

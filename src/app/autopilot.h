@@ -31,6 +31,9 @@ class Autopilot {
   // Takes the stick, the throttle and the nitro of this frame's commands while it flies; the rest
   // (pause, camera, the focus) stays the player's.
   void Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& commands);
+  // From now on it dives into the traffic, so a run that would go on for ever ends as the game ends
+  // runs (the balance simulator's time cap).
+  void Abandon() { abandoned_ = true; }
 
  private:
   struct Seen {
@@ -45,6 +48,7 @@ class Autopilot {
   };
 
   void Look(engine::Runtime& runtime, const engine::GameObject& craft);
+  void Steer(glm::vec2 direction, ControlCommands& commands);
   Choice Choose(const engine::Bounds& craftBox, glm::vec2 at) const;
   // Seconds until a hazard meets the craft's box moved to `place`, and what it collects on the way.
   float ClearFor(const engine::Bounds& box) const;
@@ -55,6 +59,7 @@ class Autopilot {
   glm::vec2 direction_{0, 0};
   glm::vec2 target_{0, 0};
   bool nitroHeld_ = false;
+  bool abandoned_ = false;
   std::vector<Seen> seen_;
   // Where each volume was at the last look, to tell how fast it closes.
   std::map<const engine::BoxCollider*, float> lastZ_;

@@ -1,6 +1,7 @@
 // jetlane: the game in a window, or headless for tests and simulation, or its sounds as files.
 #include "app/app_options.h"
 #include "app/headless_loop.h"
+#include "app/simulation.h"
 #include "app/sound_export.h"
 #include "app/window_loop.h"
 #include "platform/system/sdl_log_sink.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   if (parsed.exitCode) return *parsed.exitCode;
   engine::SendLogToSdl();
   if (!parsed.options.exportSounds.empty()) return app::ExportSounds(parsed.options.exportSounds);
+  if (parsed.options.simulate) return app::RunSimulation(parsed.options);
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
   return app::RunWindowed(parsed.options);
 }
