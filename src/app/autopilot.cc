@@ -27,15 +27,18 @@ constexpr float kKeepLineBonus = 15;
 // How hard the stick leans per unit still to go.
 constexpr float kSteerGain = 1.5f;
 // The craft glides towards a point this far out along the way the stick leans, at a share of the
-// distance a second that grows with its agility; this share is a first-start aircraft's at cruise.
+// distance a second that grows with its agility: learnt as it flies, from a first-start aircraft's
+// share at cruise.
 constexpr float kGlideTarget = 15;
 constexpr float kGlideRate = 0.45f;
+// How much each look at the craft's glide moves the estimate.
+constexpr float kGlideLearning = 0.3f;
 
 // Seconds to glide from a to b along one axis at full lean.
-float GlideSeconds(float a, float b) {
+float GlideSeconds(float a, float b, float rate) {
   if (std::abs(b - a) < 1e-3f) return 0;
   const float target = b > a ? kGlideTarget : -kGlideTarget;
-  return std::log((target - a) / (target - b)) / kGlideRate;
+  return std::log((target - a) / (target - b)) / rate;
 }
 
 struct Tagged {
@@ -78,6 +81,7 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
   if (auto* throttle = Widget<engine::Slider>(runtime, "throttleSlider"); throttle && throttle->value() < 1)
     commands.throttleChange = 1;
   sinceLook_ += deltaTime;
+  sinceDecision_ += deltaTime;
   untilDecision_ -= deltaTime;
   if (untilDecision_ > 0) return;
   untilDecision_ += kDecisionSeconds;
@@ -93,11 +97,14 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
   if (!volume) return;
   const glm::vec3 position = craft->transform().position();
   const glm::vec2 at(position.x, position.y);
+  LearnGlide(at.x);
   const Choice choice = Choose(volume->worldBounds(), at);
   target_ = choice.place;
 
   const glm::vec2 toGo = choice.place - at;
-  glm::vec2 direction = glm::clamp(toGo * kSteerGain, glm::vec2(-1), glm::vec2(1));
+  // A nimbler craft needs less lean for the same way, and would overshoot with more.
+  glm::vec2 direction =
+      glm::clamp(toGo * (kSteerGain * kGlideRate / glideRate_), glm::vec2(-1), glm::vec2(1));
   Steer(direction, commands);
 
   const bool openRoad = ClearFor(MovedTo(volume->worldBounds(), at, at)) > kNitroClearSeconds &&
@@ -151,6 +158,18 @@ float Autopilot::Gain(const engine::Bounds& box) const {
   return gain;
 }
 
+void Autopilot::LearnGlide(float x) {
+  const float lean = direction_.x;
+  const float left = (lean > 0 ? kGlideTarget : -kGlideTarget) - lastX_;
+  // Only a clear lean away from the walls, where the craft glides freely, says how it glides.
+  if (std::abs(lean) >= 0.3f && std::abs(x) < kReachX && sinceDecision_ > 0) {
+    const float observed = (x - lastX_) / (left * std::abs(lean) * sinceDecision_);
+    if (observed > 0.05f && observed < 5) glideRate_ += kGlideLearning * (observed - glideRate_);
+  }
+  lastX_ = x;
+  sinceDecision_ = 0;
+}
+
 void Autopilot::Steer(glm::vec2 direction, ControlCommands& commands) {
   // Tenths are as fine as a thumb is, and keep a recording small.
   direction = glm::round(direction * 10.0f) / 10.0f;
@@ -168,7 +187,7 @@ Autopilot::Choice Autopilot::Choose(const engine::Bounds& craftBox, glm::vec2 at
       // The way there is flown too: the box swept from here to there must stay clear as long.
       const engine::Bounds halfway = MovedTo(craftBox, at, (at + place) * 0.5f);
       const float clear = std::min(ClearFor(box), ClearFor(halfway) + 0.3f);
-      const float reach = std::max(GlideSeconds(at.x, x), GlideSeconds(at.y, y));
+      const float reach = std::max(GlideSeconds(at.x, x, glideRate_), GlideSeconds(at.y, y, glideRate_));
       float score = std::min(clear, kLookAheadSeconds) * 40 + Gain(box) * 6 - reach * 8;
       // A hand that keeps to its line, rather than twitching between two as good.
       if (glm::distance(place, target_) < 1.0f) score += kKeepLineBonus;

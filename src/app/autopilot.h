@@ -49,6 +49,8 @@ class Autopilot {
 
   void Look(engine::Runtime& runtime, const engine::GameObject& craft);
   void Steer(glm::vec2 direction, ControlCommands& commands);
+  // How fast the craft answers the stick, from how far it went since the last decision.
+  void LearnGlide(float x);
   Choice Choose(const engine::Bounds& craftBox, glm::vec2 at) const;
   // Seconds until a hazard meets the craft's box moved to `place`, and what it collects on the way.
   float ClearFor(const engine::Bounds& box) const;
@@ -60,6 +62,9 @@ class Autopilot {
   glm::vec2 target_{0, 0};
   bool nitroHeld_ = false;
   bool abandoned_ = false;
+  float glideRate_ = 0.45f;
+  float lastX_ = 0;
+  float sinceDecision_ = 0;
   std::vector<Seen> seen_;
   // Where each volume was at the last look, to tell how fast it closes.
   std::map<const engine::BoxCollider*, float> lastZ_;

@@ -18,6 +18,10 @@ ApplicationStatics CaptureApplicationState() {
           ModEkran::distanceG,       ModEkran::timeG,   ModEkran::starG};
 }
 
+void SetCareerMission(int level) {
+  ModEkran::SetMission(level);
+}
+
 void RestoreApplicationState(const ApplicationStatics& statics) {
   MenuController::isOyundan = statics.isOyundan;
   CarMenu::hangiCar = statics.hangiCar;

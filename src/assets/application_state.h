@@ -19,6 +19,8 @@ struct ApplicationStatics {
   friend bool operator==(const ApplicationStatics&, const ApplicationStatics&) = default;
 };
 ApplicationStatics CaptureApplicationState();
+// The career mission of `level`, as the mode screen sets it before a career run.
+void SetCareerMission(int level);
 void RestoreApplicationState(const ApplicationStatics& statics);
 
 }  // namespace game

@@ -26,6 +26,7 @@ std::optional<RunFigures> CurrentRunFigures() {
   figures.stars = run->toplananStar;
   figures.starsNeeded = run->gorevStar;
   figures.zorluk = run->zorluk;
+  figures.kalanTime = run->kalanTime;
   if (const FinishCanvas* results = FinishCanvas::Instance; results && results->started())
     figures.pricing = RunFigures::Pricing{results->dM, results->gM, results->sM,        results->mM,
                                           results->tM, results->fM, results->totalMoney};

@@ -23,6 +23,7 @@ struct RunFigures {
   int stars = 0;
   int starsNeeded = 0;
   int zorluk = 1;
+  float kalanTime = 0;  // a career run's time left
   // The results screen's pricing, once it shows.
   struct Pricing {
     int distance, coins, highSpeed, nearMisses, oppositeLane, finish, total;

@@ -60,6 +60,8 @@ TEST_F(SimulationTest, TheLineCarriesTheFiguresOfTheRunItDescribes) {
   run.figures.coins = 21;
   run.figures.stars = 5;
   run.hits = 1;
+  run.figures.zorluk = 4;
+  run.figures.kalanTime = 12.25f;
   run.figures.pricing = game::RunFigures::Pricing{25, 105, 30, 42, 9, 100, 311};
   run.moneyAfterDouble = 622;
   const std::string line = CsvLine(run);
@@ -79,7 +81,7 @@ TEST_F(SimulationTest, TheLineCarriesTheFiguresOfTheRunItDescribes) {
       {"near_misses", "14"},
       {"coins", "21"},
       {"stars", "5"},
-      {"hits", "1"},
+      {"hits", "1"}, {"step", "4"}, {"time_left", "12.25"},
       {"money_distance", "25"},
       {"money_coins", "105"},
       {"money_high_speed", "30"},
