@@ -70,7 +70,7 @@ def plot_money(runs, out):
     axes[0].set_ylabel("money per minute of play (before the double reward)")
     axes[0].legend()
     fig.tight_layout()
-    fig.savefig(out / "money_per_minute.png", dpi=90)
+    fig.savefig(out / "balance-money-per-minute.png", dpi=90)
     plt.close(fig)
 
 
@@ -103,7 +103,7 @@ def plot_career(runs, out):
             ax.grid(alpha=0.3)
     axes[0][0].legend(fontsize=8)
     fig.tight_layout()
-    fig.savefig(out / "career.png", dpi=90)
+    fig.savefig(out / "balance-career.png", dpi=90)
     plt.close(fig)
 
 
@@ -121,7 +121,7 @@ def plot_distributions(runs, out):
         ax.grid(alpha=0.3)
     fig.suptitle("endless runs, every aircraft at first-start upgrades")
     fig.tight_layout()
-    fig.savefig(out / "distributions.png", dpi=90)
+    fig.savefig(out / "balance-distributions.png", dpi=90)
     plt.close(fig)
 
 
@@ -167,7 +167,7 @@ def plot_affordability(runs, out):
     for ax in axes:
         ax.grid(alpha=0.3)
     fig.tight_layout()
-    fig.savefig(out / "affordability.png", dpi=90)
+    fig.savefig(out / "balance-affordability.png", dpi=90)
     plt.close(fig)
 
 
@@ -227,8 +227,7 @@ def survival(runs):
 def main():
     runs = load(sys.argv[1])
     docs = Path(sys.argv[2])
-    plots = docs / "balance"
-    plots.mkdir(parents=True, exist_ok=True)
+    plots = docs  # beside the page, where the repository keeps its documents' images
     plot_money(runs, plots)
     plot_career(runs, plots)
     plot_distributions(runs, plots)
@@ -258,17 +257,17 @@ the figures describe a decent player.
 What a minute of play banks, before the results screen's double reward (which pays a run's money
 once more), by mode and aircraft.
 
-![money per minute](balance/money_per_minute.png)
+![money per minute](balance-money-per-minute.png)
 
 ## The career
 
 The share of runs that finish with the stars the level asks for, and the time left when they do.
 
-![career](balance/career.png)
+![career](balance-career.png)
 
 ## Scores and durations
 
-![distributions](balance/distributions.png)
+![distributions](balance-distributions.png)
 
 ## Runs to afford the garage
 
@@ -276,7 +275,7 @@ A new player's runs (aircraft 0 at first-start upgrades, in the mode that pays i
 the double reward taken) to afford each aircraft's price; and with each aircraft, the runs to raise
 one attribute from its first-start level to each level up to 10.
 
-![affordability](balance/affordability.png)
+![affordability](balance-affordability.png)
 
 ## The simulator
 
@@ -304,7 +303,7 @@ output gets a header and one line per run in seed order; the terminal a progress
 | money_after_double | the money held after the double reward was paid |
 """
     (docs / "balance.md").write_text(text)
-    print(f"balance: wrote {docs / 'balance.md'} and its plots in {plots}")
+    print(f"balance: wrote {docs / 'balance.md'} and its plots {docs / 'balance-*.png'}")
 
 
 if __name__ == "__main__":
