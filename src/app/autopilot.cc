@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <string_view>
 
+#include "app/control_overlay_driver.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/slider.h"
@@ -52,12 +53,6 @@ constexpr Tagged kTags[] = {
     {"Kalp", 1, 2},  {"Nos", 1, 1.5f}, {"Makas", 2, 0.6f},
 };
 
-template <class W>
-W* Widget(engine::Runtime& runtime, std::string_view name) {
-  engine::GameObject* object = runtime.scene().Find(name);
-  return object ? object->GetComponent<W>() : nullptr;
-}
-
 engine::Bounds MovedTo(const engine::Bounds& box, glm::vec2 from, glm::vec2 to) {
   const glm::vec3 shift(to.x - from.x, to.y - from.y, 0);
   return {box.min + shift - glm::vec3(kMargin, kMargin, 0), box.max + shift + glm::vec3(kMargin, kMargin, 0)};
@@ -70,7 +65,7 @@ bool CrossSectionsMeet(const engine::Bounds& a, const engine::Bounds& b) {
 }  // namespace
 
 void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& commands) {
-  auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
   engine::GameObject* craft = runtime.scene().FindWithTag("Player");
   if (!joystick || !craft || !runtime.ui().CanPress(*joystick)) {
     if (nitroHeld_) commands.nitroUp = true;
@@ -78,7 +73,8 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
     untilDecision_ = 0;
     return;
   }
-  if (auto* throttle = Widget<engine::Slider>(runtime, "throttleSlider"); throttle && throttle->value() < 1)
+  if (auto* throttle = FindWidget<engine::Slider>(runtime, "throttleSlider");
+      throttle && throttle->value() < 1)
     commands.throttleChange = 1;
   sinceLook_ += deltaTime;
   sinceDecision_ += deltaTime;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/core/crc32.h"
+
 namespace app {
 namespace {
 
@@ -34,25 +36,6 @@ enum ControlBits : uint32_t {
   kConfirmUp = 1u << 10,
   kAllControlBits = (1u << 11) - 1,
 };
-
-}  // namespace
-
-uint32_t ReplayCodec::Checksum(std::string_view bytes) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) crc = table[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
-
-namespace {
 
 class ByteWriter {
  public:
@@ -431,6 +414,10 @@ ReplayCodec::Decoded ReplayCodec::Decode(std::string_view bytes) {
   if (in.ok() && in.left() != 0) in.Fail("it holds more than a replay");
   if (!in.ok()) return fail("it is damaged: " + in.error());
   return {std::move(replay), {}};
+}
+
+uint32_t ReplayCodec::Checksum(std::string_view bytes) {
+  return engine::Crc32(bytes);
 }
 
 }  // namespace app

@@ -159,7 +159,8 @@ SimulatedRun FlySimulatedRun(const AppOptions& options, uint64_t seed) {
 std::string CsvHeader() {
   return "seed,mode,level,aircraft,engine,brakes,handling,outcome,seconds,distance_km,score,near_misses,"
          "coins,"
-         "stars,hits,step,time_left,money_distance,money_coins,money_high_speed,money_near_misses,money_opposite_lane,"
+         "stars,hits,step,time_left,money_distance,money_coins,money_high_speed,money_near_misses,money_"
+         "opposite_lane,"
          "money_finish,money_total,money_after_double";
 }
 
@@ -167,14 +168,14 @@ std::string CsvLine(const SimulatedRun& run) {
   const game::RunFigures& f = run.figures;
   const game::RunFigures::Pricing p = f.pricing.value_or(game::RunFigures::Pricing{0, 0, 0, 0, 0, 0, 0});
   char line[512];
-  std::snprintf(
-      line, sizeof line, "%llu,%d,%d,%d,%g,%g,%g,%s,%.2f,%.3f,%d,%d,%d,%d,%d,%d,%.2f,%d,%d,%d,%d,%d,%d,%d,%d",
-      static_cast<unsigned long long>(run.seed), run.mode, run.level, run.aircraft,
-      static_cast<double>(run.engine), static_cast<double>(run.brakes), static_cast<double>(run.handling),
-      run.outcome.c_str(), static_cast<double>(run.seconds), static_cast<double>(f.distance),
-      static_cast<int>(f.score), f.nearMisses, f.coins, f.stars, run.hits, f.zorluk,
-                static_cast<double>(run.mode == 0 ? f.kalanTime : 0.0f), p.distance, p.coins, p.highSpeed,
-      p.nearMisses, p.oppositeLane, p.finish, p.total, run.moneyAfterDouble);
+  std::snprintf(line, sizeof line,
+                "%llu,%d,%d,%d,%g,%g,%g,%s,%.2f,%.3f,%d,%d,%d,%d,%d,%d,%.2f,%d,%d,%d,%d,%d,%d,%d,%d",
+                static_cast<unsigned long long>(run.seed), run.mode, run.level, run.aircraft,
+                static_cast<double>(run.engine), static_cast<double>(run.brakes),
+                static_cast<double>(run.handling), run.outcome.c_str(), static_cast<double>(run.seconds),
+                static_cast<double>(f.distance), static_cast<int>(f.score), f.nearMisses, f.coins, f.stars,
+                run.hits, f.zorluk, static_cast<double>(run.mode == 0 ? f.kalanTime : 0.0f), p.distance,
+                p.coins, p.highSpeed, p.nearMisses, p.oppositeLane, p.finish, p.total, run.moneyAfterDouble);
   return line;
 }
 
