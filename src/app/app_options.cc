@@ -61,6 +61,37 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
          "--export-icons", o.exportIcons,
          "Write the game's icon in every size as PNG files into DIR, laid out as an icon theme, and exit")
       ->type_name("DIR");
+  cli.add_option("--record", o.record, "Write a replay of the whole session to FILE when it ends")
+      ->type_name("FILE");
+  cli.add_option("--replay", o.replay,
+                 "Play a replay back (FILE, or last, best1, best2 from the data folder) and check it ends as "
+                 "recorded")
+      ->type_name("FILE");
+  cli.add_flag("--autopilot", o.autopilot, "The autopilot flies the craft in every run");
+  CLI::Option* simulate =
+      cli.add_option("--simulate", o.simulate,
+                     "Fly RUNS seeded runs headless with the autopilot, on scratch stores, and write one CSV "
+                     "line per run")
+          ->type_name("RUNS")
+          ->check(CLI::Range(1, 1'000'000));
+  const auto simulation = [&](CLI::Option* option) { return option->needs(simulate)->group("Simulation"); };
+  simulation(
+      cli.add_option("--mode", o.simulateMode, "Simulation: 0 career, 1 one-way, 2 two-way (default 2)")
+          ->check(CLI::Range(0, 2)));
+  simulation(cli.add_option("--level", o.simulateLevel, "Simulation: the career level (default 1)")
+                 ->check(CLI::Range(1, 10000)));
+  simulation(cli.add_option("--aircraft", o.simulateAircraft, "Simulation: the aircraft, 0 to 4 (default 0)")
+                 ->check(CLI::Range(0, 4)));
+  simulation(cli.add_option_function<std::string>(
+                    "--upgrades",
+                    [&o](const std::string& levels) { o.simulateTopUpgrades = levels == "top"; },
+                    "Simulation: the aircraft's upgrades as on a first start or at the top (first, top)")
+                 ->check(CLI::IsMember({"first", "top"})));
+  simulation(cli.add_option("--jobs", o.simulateJobs, "Simulation: processes at once (default: the cores)")
+                 ->check(CLI::Range(1, 256)));
+  simulation(cli.add_option("--max-minutes", o.simulateMaxMinutes,
+                            "Simulation: end a run still going after this much game time (default 5)")
+                 ->check(CLI::Range(0.1f, 600.0f)));
   cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
   try {
     cli.parse(argc, argv);
@@ -71,6 +102,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   o.fixedFrameTime = dt->count() > 0 || !o.screenshot.empty();
   if (o.headless && !o.screenshot.empty()) {
     std::fprintf(stderr, "jetlane: --screenshot needs the game window; drop --headless\n");
+    result.exitCode = 2;
+  }
+  if (!o.replay.empty() && (o.automation || !o.record.empty() || o.autopilot)) {
+    std::fprintf(
+        stderr,
+        "jetlane: --replay plays a recorded session; it takes no --automation, --record or --autopilot\n");
     result.exitCode = 2;
   }
   if (o.automation && !o.headless) {

@@ -27,6 +27,18 @@ struct AppOptions {
   bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
   std::string exportSounds;     // write every sound as a WAV file into this folder and exit
   std::string exportIcons;      // write the icon in every size into this folder and exit
+  // Replays and the autopilot.
+  std::string record;      // write the session's replay here as it ends
+  std::string replay;      // play this replay (or "last", "best1", "best2") back and exit
+  bool autopilot = false;  // the autopilot flies every run
+  // The balance simulator: this many seeded runs flown by the autopilot, one CSV line each.
+  std::optional<int> simulate;
+  int simulateMode = 2;              // 0 career, 1 endless one-way, 2 endless two-way
+  int simulateLevel = 1;             // the career level flown
+  int simulateAircraft = 0;          // 0 to 4
+  bool simulateTopUpgrades = false;  // every upgrade at its top level, else as on a first start
+  int simulateJobs = 0;              // processes at once; 0 for the machine's cores
+  float simulateMaxMinutes = 5;      // game time after which a run still going is ended and marked capped
 };
 
 // Parses argv. On --help or bad input it prints what it has to say and returns the exit code.

@@ -110,7 +110,8 @@ std::string AutomationDriver::Handle(std::string_view line) {
 }
 
 void AutomationDriver::StepFrames(int64_t frames) {
-  for (int64_t i = 0; i < frames && !quitRequested(); ++i) runtime_.Frame(frameTime_);
+  for (int64_t i = 0; i < frames && !quitRequested(); ++i)
+    runFrame_ ? runFrame_() : runtime_.Frame(frameTime_);
 }
 
 std::string AutomationDriver::Resolve(const Json& request, engine::GameObject*& object) const {

@@ -18,6 +18,9 @@ class AutomationDriver {
 
   // Answers one request line; never throws, whatever the line holds.
   std::string Handle(std::string_view line);
+  // What running one frame means; by default one frame of the runtime at the driver's frame time.
+  // A recorder wraps it; a replay, which runs its frames itself, makes it nothing.
+  void SetFrameRunner(std::function<void()> runFrame) { runFrame_ = std::move(runFrame); }
   // Asked by a request, or by the game itself (the quit dialog).
   bool quitRequested() const { return quitRequested_ || runtime_.application().quitRequested(); }
 
@@ -56,6 +59,7 @@ class AutomationDriver {
   float frameTime_;
   std::map<std::string, Handler, std::less<>> handlers_;
   bool quitRequested_ = false;
+  std::function<void()> runFrame_;
   // Presses the driver makes, kept apart from fingers and the mouse.
   static constexpr int64_t kDriverPointer = -1000;
 };

@@ -6,18 +6,8 @@
 #include "platform/ui/virtual_joystick.h"
 
 namespace app {
-namespace {
-
-template <class W>
-W* Widget(engine::Runtime& runtime, std::string_view name) {
-  engine::GameObject* object = runtime.scene().Find(name);
-  return object ? object->GetComponent<W>() : nullptr;
-}
-
-}  // namespace
-
 ControlMode ControlOverlayDriver::UpdateMode(engine::Runtime& runtime) {
-  const auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  const auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
   const ControlMode mode =
       joystick && runtime.ui().CanPress(*joystick) ? ControlMode::Steer : ControlMode::Navigate;
   if (mode == mode_) return mode;
@@ -51,7 +41,7 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
 
 bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name,
                                  engine::UiSystem::PointerId pointer, glm::vec2& at) {
-  const auto* button = Widget<engine::Control>(runtime, name);
+  const auto* button = FindWidget<engine::Control>(runtime, name);
   // Whatever covers the button would take the press, as it would take a finger's; a key only ever
   // means this button, so it does nothing then.
   if (!button || !runtime.ui().CanPress(*button)) return false;
@@ -65,13 +55,13 @@ bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name
 // a car: up and down push the joystick only part of the way, so a tap moves the craft by a band and
 // not past it. Sideways the lanes are wide and the keys push fully.
 void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
-  auto* joystick = Widget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
   if (joystick && joystick->interactable())
     joystick->SetDirection({direction.x, direction.y * kVerticalShare});
 }
 
 void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {
-  auto* throttle = Widget<engine::Slider>(runtime, "throttleSlider");
+  auto* throttle = FindWidget<engine::Slider>(runtime, "throttleSlider");
   if (throttle)
     throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
 }

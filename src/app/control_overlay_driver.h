@@ -15,9 +15,17 @@
 #include <string_view>
 
 #include "app/desktop_controls.h"
+#include "platform/core/game_object.h"
 #include "platform/runtime/runtime.h"
 
 namespace app {
+
+// The widget of this kind on the first active object of that name in the running scene, if any.
+template <class W>
+W* FindWidget(engine::Runtime& runtime, std::string_view name) {
+  engine::GameObject* object = runtime.scene().Find(name);
+  return object ? object->GetComponent<W>() : nullptr;
+}
 
 class ControlOverlayDriver {
  public:

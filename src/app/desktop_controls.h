@@ -67,6 +67,8 @@ struct ControlCommands {
   // The key that presses the focused button went down or up.
   bool confirmDown = false;
   bool confirmUp = false;
+
+  friend bool operator==(const ControlCommands&, const ControlCommands&) = default;
 };
 
 class DesktopControls {

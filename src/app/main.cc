@@ -2,6 +2,7 @@
 #include "app/app_options.h"
 #include "app/headless_loop.h"
 #include "app/icon_export.h"
+#include "app/simulation.h"
 #include "app/sound_export.h"
 #include "app/window_loop.h"
 #include "platform/system/sdl_log_sink.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   engine::SendLogToSdl(parsed.options.verbose);
   if (!parsed.options.exportSounds.empty()) return app::ExportSounds(parsed.options.exportSounds);
   if (!parsed.options.exportIcons.empty()) return app::ExportIcons(parsed.options.exportIcons);
+  if (parsed.options.simulate) return app::RunSimulation(parsed.options);
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
   return app::RunWindowed(parsed.options);
 }

@@ -20,7 +20,7 @@ namespace app {
 namespace {
 
 std::unique_ptr<engine::SettingsStore> OpenSettings(const AppOptions& options) {
-  const std::string folder = options.dataDir.empty() ? engine::UserDataFolder() : options.dataDir;
+  const std::string folder = DataFolder(options);
   if (folder.empty()) {
     engine::Log::Error("No user data folder: progress is kept in memory and lost on exit");
     return engine::SettingsStore::InMemory();
@@ -28,9 +28,10 @@ std::unique_ptr<engine::SettingsStore> OpenSettings(const AppOptions& options) {
   return engine::SettingsStore::OpenDirectory(folder);
 }
 
-engine::RuntimeDevices Devices(const AppOptions& options, Face face) {
+engine::RuntimeDevices Devices(const AppOptions& options, Face face,
+                               std::unique_ptr<engine::SettingsStore> settings) {
   engine::RuntimeDevices devices;
-  devices.settings = OpenSettings(options);
+  devices.settings = settings ? std::move(settings) : OpenSettings(options);
   if (face == Face::Window) {
     devices.audio = std::make_unique<engine::OpenAlAudioBackend>();
     devices.urls = std::make_unique<engine::SdlUrlOpener>();
@@ -56,10 +57,21 @@ void OverrideLanguage(engine::SystemLanguage& language, const std::string& code)
 
 }  // namespace
 
+std::string DataFolder(const AppOptions& options) {
+  return options.dataDir.empty() ? engine::UserDataFolder() : options.dataDir;
+}
+
 std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face) {
+  std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, face);
+  if (!LoadFirstScene(*runtime, options)) return nullptr;
+  return runtime;
+}
+
+std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,
+                                               std::unique_ptr<engine::SettingsStore> settings) {
   game::ResetApplicationState();
   engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
-  auto runtime = std::make_unique<engine::Runtime>(Devices(options, face));
+  auto runtime = std::make_unique<engine::Runtime>(Devices(options, face, std::move(settings)));
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
   // Headless runs speak English unless told otherwise, so they do not depend on the machine's locale.
   if (!options.lang.empty())
@@ -67,15 +79,18 @@ std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face fa
   else if (face == Face::Headless)
     runtime->language().Override("en");
   game::RegisterScenes(runtime->scene());
-
-  const std::string first = options.scene.empty() ? game::StartSceneName() : options.scene;
-  if (first.empty()) return runtime;  // nothing registered yet: an empty scene
-  if (!runtime->scene().HasScene(first)) {
-    std::fprintf(stderr, "jetlane: there is no scene named \"%s\"\n", first.c_str());
-    return nullptr;
-  }
-  runtime->scene().LoadNow(first);
   return runtime;
+}
+
+bool LoadFirstScene(engine::Runtime& runtime, const AppOptions& options) {
+  const std::string first = options.scene.empty() ? game::StartSceneName() : options.scene;
+  if (first.empty()) return true;  // nothing registered yet: an empty scene
+  if (!runtime.scene().HasScene(first)) {
+    std::fprintf(stderr, "jetlane: there is no scene named \"%s\"\n", first.c_str());
+    return false;
+  }
+  runtime.scene().LoadNow(first);
+  return true;
 }
 
 }  // namespace app

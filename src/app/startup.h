@@ -15,4 +15,14 @@ enum class Face { Window, Headless };
 // Null, after printing why, when the options name a scene that does not exist.
 std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face);
 
+// The two halves of StartRuntime, for replays, which note or set the start in between: the seeded
+// runtime with its scenes registered (on `settings` when given, else the data folder's), and the
+// first scene loaded into it (false, after printing why, when there is no such scene).
+std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,
+                                               std::unique_ptr<engine::SettingsStore> settings = nullptr);
+bool LoadFirstScene(engine::Runtime& runtime, const AppOptions& options);
+
+// The folder saved progress goes to: --data-dir, else the user data folder; empty when there is none.
+std::string DataFolder(const AppOptions& options);
+
 }  // namespace app

@@ -64,25 +64,25 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
 void WindowLoop::PlaceWindow() {
   if (placed_) return;
   placed_ = true;
-  if (const auto saved = WindowPlacement::ReadSaved(); saved && !recording()) window_->Place(*saved);
+  if (const auto saved = WindowPlacement::ReadSaved(); saved && !takingScreenshot()) window_->Place(*saved);
   window_->Show();
 }
 
 void WindowLoop::HandleWindowState(const SDL_Event& event) {
-  if (recording()) return;
+  if (takingScreenshot()) return;
   const bool ours = event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id();
   // Saved at once, as a desktop without a window manager sends no event for it.
   if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
     window_->ToggleFullscreen();
     window_->placement().Save();
   }
-  if (event.type == SDL_APP_WILLENTERBACKGROUND) game::PauseRunInProgress();
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) PauseRun();
   if (!ours) return;
   switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      game::PauseRunInProgress();
+      PauseRun();
       break;
     case SDL_WINDOWEVENT_MOVED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -95,11 +95,18 @@ void WindowLoop::HandleWindowState(const SDL_Event& event) {
   }
 }
 
+void WindowLoop::PauseRun() {
+  if (player_) return;  // a replay pauses where its recording did, and nowhere else
+  game::PauseRunInProgress();
+  if (recorder_) recorder_->NoteRunPaused();
+}
+
 int WindowLoop::Run(engine::Runtime& runtime) {
   const std::optional<int64_t> frames =
-      recording() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
+      takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded run is no player's first run, and the panel would hide what it records.
-  helpWanted_ = !recording() && HasKeys();
+  // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
+  helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
   PlaceWindow();
   SyncScreenSize(runtime);
 
@@ -107,9 +114,10 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   uint64_t measuredSince = 0;
   lastFrame_ = SDL_GetPerformanceCounter();
   while (!frames || drawn < *frames) {
+    if (player_ && player_->done()) return player_->Report();
     const Events events = PumpEvents(runtime);
     if (events.quit) break;
-    if (Away(runtime, (inBackground_ || window_->hidden()) && !recording())) {
+    if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
       SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
       lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
       continue;
@@ -121,10 +129,14 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       continue;
     }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
+    if (player_ && player_->frame() < skipFrames_) {
+      PlayFrame(runtime);
+      continue;
+    }
     const float frameTime = options_.fixedFrameTime ? options_.dt : static_cast<float>(FixedStepClock::kStep);
     RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
     ++drawn;
-    if (recording() && drawn == *frames) return WriteScreenshot();
+    if (takingScreenshot() && drawn == *frames) return WriteScreenshot();
     window_->Swap();
     if (drawn == 1) measuredSince = SDL_GetPerformanceCounter();  // the first frame uploads everything
     PaceFrame(frameStart);
@@ -152,6 +164,36 @@ int WindowLoop::DueFrames() {
 
 void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed) {
   SyncScreenSize(runtime);
+  if (player_) {
+    for (int frame = 0; frame < frames && !player_->done(); ++frame) PlayFrame(runtime);
+    renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+    return;
+  }
+  const DeviceState devices = ReadDevices();
+  // The key that takes the help panel down flies nothing, and while the panel is up no game frame
+  // runs at all, so the race waits beneath it and a recording holds only frames that were played.
+  const bool helpWasUp = help_.showing();
+  if (helpWanted_) help_.Update(runtime, playerActed);
+  const bool playing = !helpWasUp && !help_.showing();
+  for (int frame = 0; playing && frame < frames; ++frame) {
+    const ControlMode mode = overlay_.UpdateMode(runtime);
+    ControlCommands commands = controls_.Update(devices, frameTime, mode);
+    if (options_.autopilot) autopilot_.Fly(runtime, frameTime, commands);
+    if (recorder_) recorder_->NoteControls(commands);
+    overlay_.Apply(commands, runtime);
+    if (recorder_) recorder_->BeforeFrame(frameTime);
+    runtime.Frame(frameTime);
+    if (recorder_) recorder_->AfterFrame();
+  }
+  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+}
+
+void WindowLoop::PlayFrame(engine::Runtime& runtime) {
+  runtime.Frame(player_->BeforeFrame());
+  player_->AfterFrame();
+}
+
+DeviceState WindowLoop::ReadDevices() {
   DeviceState devices;
   int keyCount = 0;
   const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
@@ -163,16 +205,7 @@ void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime
   tappedKeys_.clear();
   devices.keys = keys_;
   gamepads_.Read(devices);
-  // The key that takes the help panel down flies nothing.
-  const bool helpWasUp = help_.showing();
-  if (helpWanted_) help_.Update(runtime, playerActed);
-  for (int frame = 0; frame < frames; ++frame) {
-    const ControlMode mode = overlay_.UpdateMode(runtime);
-    const ControlCommands commands = controls_.Update(devices, frameTime, mode);
-    if (!helpWasUp && !help_.showing()) overlay_.Apply(commands, runtime);
-    runtime.Frame(frameTime);
-  }
-  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+  return devices;
 }
 
 WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
@@ -203,8 +236,12 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
         break;
     }
     events.playerActed |= IsPlayerAction(event);
+    if (player_) continue;  // a replay brings its own input
     // The focus ring is for keys and pads; a player who takes the mouse or a finger sees none.
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) runtime.ui().focus().Hide();
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      runtime.ui().focus().Hide();
+      if (recorder_) recorder_->NoteFocusHidden();
+    }
     ScaleMouseToDrawable(event);
     runtime.input().HandleSdlEvent(event);
   }
@@ -264,14 +301,34 @@ void WindowLoop::ReportFrameRate(int64_t frames, uint64_t since) const {
   engine::Log::Info(line);
 }
 
+namespace {
+
+int PlayBack(WindowLoop& loop, const AppOptions& options) {
+  const std::optional<Replay> replay = ReplayPlayer::Read(options);
+  if (!replay) return 1;
+  const std::unique_ptr<engine::Runtime> runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
+  if (!runtime) return 1;
+  ReplayPlayer player(*replay, *runtime, Face::Window);
+  loop.Play(player, replay->runStartFrame);
+  const int code = loop.Run(*runtime);
+  return player.done() ? code : player.Report();
+}
+
+}  // namespace
+
 int RunWindowed(const AppOptions& options) {
   const std::unique_ptr<WindowLoop> loop = WindowLoop::Open(options);
   if (!loop) return 2;
+  if (!options.replay.empty()) return PlayBack(*loop, options);
   // Started after the window, so no display means no saved-progress or sound device is touched; and
   // it ends first, before the window's GL context and SDL go.
-  const std::unique_ptr<engine::Runtime> runtime = StartRuntime(options, Face::Window);
-  if (!runtime) return 2;
-  return loop->Run(*runtime);
+  const std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Window);
+  ReplayRecorder recorder(*runtime, options, true, ReplayLibrary(DataFolder(options)));
+  if (!LoadFirstScene(*runtime, options)) return 2;
+  loop->Record(recorder);
+  const int code = loop->Run(*runtime);
+  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  return code;
 }
 
 }  // namespace app

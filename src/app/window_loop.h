@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/autopilot.h"
 #include "app/control_overlay_driver.h"
 #include "app/desktop_controls.h"
 #include "app/fixed_step_clock.h"
 #include "app/game_window.h"
 #include "app/gamepads.h"
 #include "app/keys_help.h"
+#include "app/replay_player.h"
+#include "app/replay_recorder.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 
@@ -33,6 +36,13 @@ class WindowLoop {
   // Runs the started game until the window closes, the game asks to quit or --frames have been
   // drawn, writing --screenshot after the last one. Returns the program's exit code.
   int Run(engine::Runtime& runtime);
+  // A session being recorded, or a replay played instead of the player's input (the window still
+  // closes on request). Frames of a replay before the run it keeps are run without being drawn.
+  void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
+  void Play(ReplayPlayer& player, int64_t skipFrames) {
+    player_ = &player;
+    skipFrames_ = skipFrames;
+  }
 
  private:
   struct Events {
@@ -47,15 +57,21 @@ class WindowLoop {
   // The window's own state: its placement is saved as it changes, F11 toggles fullscreen, and the
   // player's attention going elsewhere (focus lost, minimised, sent to the background) pauses a run.
   void HandleWindowState(const SDL_Event& event);
-  bool recording() const { return !options_.screenshot.empty(); }
+  // Pauses a run in progress, as a phone pauses a game sent to the background; a recording keeps it.
+  void PauseRun();
+  bool takingScreenshot() const { return !options_.screenshot.empty(); }
   // Notes whether the window is out of sight, pausing the sound when it goes and resuming it when
   // it is back; returns the same.
   bool Away(engine::Runtime& runtime, bool away);
   // Game frames due since the last pass; 0 when none is.
   int DueFrames();
-  // For each frame, the desktop's controls onto the on-screen ones and a frame of the game; then
-  // the drawing of the last.
+  // For each frame, what reaches the game (the desktop's controls or the autopilot's, or the
+  // replay's) and a frame of the game, recorded when a recorder listens; then the drawing of the last.
   void RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed);
+  // One game frame of the replay being played.
+  void PlayFrame(engine::Runtime& runtime);
+  // The keyboard and pads as this pass finds them, with keys tapped since the last pass held.
+  DeviceState ReadDevices();
   void ScaleMouseToDrawable(SDL_Event& event) const;
   void SyncScreenSize(engine::Runtime& runtime);
   void PaceFrame(uint64_t frameStart) const;
@@ -83,6 +99,10 @@ class WindowLoop {
   bool actedSinceLastFrame_ = false;
   bool away_ = false;
   bool placed_ = false;
+  ReplayRecorder* recorder_ = nullptr;
+  ReplayPlayer* player_ = nullptr;
+  int64_t skipFrames_ = 0;
+  Autopilot autopilot_;
 };
 
 // Opens the window, starts the game in it and runs it; the program's exit code.

@@ -117,6 +117,15 @@ void ModEkran::Rate() {
 void ModEkran::GorevHesap() {
   const int level = Read(kLevel);
   Write(kOynananLevel.key, level);
+  SetMission(level);
+
+  Show(distanceText, engine::OneDecimalText(distanceG / 1000).Append(" km"));
+  Show(timeText, engine::FloatText(timeG).Append(" sec"));
+  Show(starText, engine::IntText(starG));
+  Show(gorevLevelText, engine::ShortText("LEVEL ").AppendInt(level));
+}
+
+void ModEkran::SetMission(int level) {
   // Widened so that a tampered level in the millions still gives finite, positive targets.
   const double l = level;
   distanceG = static_cast<float>(100 * l + 2300);
@@ -126,11 +135,6 @@ void ModEkran::GorevHesap() {
     distanceG = static_cast<float>(100 * l + 2400);
   }
   starG = static_cast<int>(std::min<long long>(level + 1LL, 8));
-
-  Show(distanceText, engine::OneDecimalText(distanceG / 1000).Append(" km"));
-  Show(timeText, engine::FloatText(timeG).Append(" sec"));
-  Show(starText, engine::IntText(starG));
-  Show(gorevLevelText, engine::ShortText("LEVEL ").AppendInt(level));
 }
 
 void ModEkran::ResetMission() {

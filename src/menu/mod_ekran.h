@@ -66,6 +66,8 @@ class ModEkran : public engine::Component {
   void Rate();
 
   static void ResetMission();
+  // The mission statics of a career level (GorevHesap's, without the panel).
+  static void SetMission(int level);
 
  private:
   engine::Sequence CareerRun();

@@ -445,4 +445,21 @@ TEST_F(RaceWindowTest, TheResultsOfAFailedCareerRunSayWhyAndShowTheMoney) {
       << "YOUR MONEY";
 }
 
+// A session the autopilot flew headless plays back in the window, on its screen size, to the same end.
+TEST_F(WindowScreenshotTest, AReplayRecordedHeadlessPlaysInTheWindowToItsRecordedEnd) {
+  const std::string replay = (dir / "flown.jlr").string();
+  const auto recorded = testing_support::RunProgram(
+      {JETLANE_BINARY, "--headless", "--scene", "Game", "--seed", "3", "--autopilot", "--frames", "300",
+       "--data-dir", (dir / "recorded").string(), "--record", replay});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.output.substr(0, 4000);
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string options =
+      std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
+  const auto played = testing_support::RunProgram(
+      {"/usr/bin/env", options, JETLANE_BINARY, "--replay", replay, "--data-dir", (dir / "played").string()});
+  EXPECT_EQ(played.exitCode, 0) << played.output.substr(0, 4000);
+  EXPECT_NE(played.output.find("The replay ended as recorded: 300 frames"), std::string::npos)
+      << played.output.substr(0, 4000);
+}
+
 }  // namespace

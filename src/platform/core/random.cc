@@ -17,6 +17,14 @@ void Random::Seed(uint64_t seed) {
   Next();
 }
 
+uint64_t Random::State() {
+  return state;
+}
+
+void Random::SetState(uint64_t newState) {
+  state = newState;
+}
+
 uint32_t Random::Next() {
   const uint64_t old = state;
   state = old * kMultiplier + kIncrement;

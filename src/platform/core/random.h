@@ -16,6 +16,9 @@ class Random {
   static float Range(float min, float max);
   // A float in [0, 1].
   static float Value();
+  // The generator's whole state, so a replay can start where a recorded session started.
+  static uint64_t State();
+  static void SetState(uint64_t state);
 
  private:
   static uint32_t Next();

@@ -37,6 +37,11 @@ class Input : public Service<Input> {
     glm::vec2 position;
   };
 
+  struct KeyEvent {
+    Key key;
+    bool down;
+  };
+
   Input();
 
   // Window size in the units SDL reports mouse positions in; fingers arrive as fractions of it.
@@ -67,15 +72,15 @@ class Input : public Service<Input> {
   bool WasPointerReleased() const { return pointerReleased_; }
   float GetAxis(Axis axis) const;
 
+  // What has queued since the last frame, in order: what a replay recorder keeps of the player.
+  const std::vector<KeyEvent>& queuedKeys() const { return queuedKeys_; }
+  const std::vector<PointerEvent>& queuedPointerEvents() const { return queuedPointer_; }
+  glm::vec2 screenSize() const { return screenSize_; }
+
   // This frame's pointer events of every pointer, in order, for the UI to route.
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
  private:
-  struct KeyEvent {
-    Key key;
-    bool down;
-  };
-
   static size_t Index(Key key) { return static_cast<size_t>(key); }
   void ApplyKey(KeyEvent event);
   void ApplyPointer(const PointerEvent& event);

@@ -125,6 +125,13 @@ std::optional<SettingValue> SettingsStore::Find(std::string_view key) const {
   return it->second.value;
 }
 
+std::vector<std::pair<std::string, SettingValue>> SettingsStore::Rows() const {
+  std::vector<std::pair<std::string, SettingValue>> rows;
+  rows.reserve(entries_.size());
+  for (const auto& [key, entry] : entries_) rows.emplace_back(key, entry.value);
+  return rows;
+}
+
 std::optional<SettingsStore::Notice> SettingsStore::TakeNotice() {
   for (Notice notice : {Notice::ProgressReset, Notice::CannotSave}) {
     if (!(untoldNotices_ & Bit(notice))) continue;

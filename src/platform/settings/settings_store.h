@@ -42,6 +42,8 @@ class SettingsStore final : public Service<SettingsStore> {
 
   // The stored value with its type, for tools such as the automation driver.
   std::optional<SettingValue> Find(std::string_view key) const;
+  // Every stored key with its value, in key order: what a replay needs to start from the same progress.
+  std::vector<std::pair<std::string, SettingValue>> Rows() const;
 
   // Player settings that change continuously (a dragged slider): committed with Normal durability at
   // most twice a second while they keep changing, and carried along by any Full commit.

@@ -21,6 +21,7 @@ class SystemLanguage : public Service<SystemLanguage> {
   Language language() const { return language_; }
   // For --lang, headless runs and tests: an ISO 639 code or a locale, as FromLocale reads it.
   void Override(std::string_view code) { language_ = FromLocale(code); }
+  void Override(Language language) { language_ = language; }
 
   // "de", "tr-TR", "pt_BR", "fr_FR.UTF-8", any letter case; Other for a language the game does not
   // translate to, and for anything that is no code at all.

@@ -1,0 +1,13 @@
+// CRC-32 with the zlib polynomial, as PNG chunks and replay files check their bytes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace engine {
+
+uint32_t Crc32(std::span<const uint8_t> bytes);
+uint32_t Crc32(std::string_view bytes);
+
+}  // namespace engine
