@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/core/sequence.h"
 
@@ -40,6 +41,12 @@ class Transform;
 class Component {
  public:
   static constexpr int kDefaultExecutionRank = 0;
+
+  // The moments run over every component each frame, as bits: a component is visited only at those
+  // its class overrides.
+  enum Moment : uint8_t { kPhysicsStep = 1, kFrame = 2, kAfterFrame = 4 };
+  template <class T>
+  static constexpr uint8_t MomentsOverriddenBy();
 
   Component() = default;
   Component(const Component&) = delete;
@@ -77,6 +84,9 @@ class Component {
   bool started() const { return started_; }
   uint64_t creationIndex() const { return creationIndex_; }
   int executionRank() const { return executionRank_; }
+  uint8_t moments() const { return moments_; }
+  // Started and still active and enabled: the moments visit it.
+  bool running() const { return started_ && reportedActive_; }
 
  protected:
   // For a class whose every moment must come before (a lower rank) or after (a higher one) the
@@ -90,11 +100,32 @@ class Component {
   GameObject* gameObject_ = nullptr;
   uint64_t creationIndex_ = 0;
   const int executionRank_ = kDefaultExecutionRank;
+  uint8_t moments_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   // Whether OnActivated() was the last hook sent, so each change is reported once.
   bool reportedActive_ = false;
 };
+
+// A class that does not override a moment names the base's own member, so the test is exact and costs
+// nothing at run time.
+template <class T>
+constexpr uint8_t Component::MomentsOverriddenBy() {
+  static_assert(std::is_base_of_v<Component, T>);
+  using Moment = void (Component::*)();
+  uint8_t moments = 0;
+  if (!std::is_same_v<decltype(&T::OnPhysicsStep), Moment>) moments |= kPhysicsStep;
+  if (!std::is_same_v<decltype(&T::OnFrame), Moment>) moments |= kFrame;
+  if (!std::is_same_v<decltype(&T::OnAfterFrame), Moment>) moments |= kAfterFrame;
+  return moments;
+}
+
+// The order of the moments: execution rank, then creation. Creation indices are unique, so a plain
+// sort by it needs no buffer.
+inline bool RunsBefore(const Component* a, const Component* b) {
+  if (a->executionRank() != b->executionRank()) return a->executionRank() < b->executionRank();
+  return a->creationIndex() < b->creationIndex();
+}
 
 }  // namespace engine
