@@ -54,7 +54,7 @@ class Component {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -98,6 +98,8 @@ class Component {
   friend class Scene;
 
   GameObject* gameObject_ = nullptr;
+  // Its object's, kept here as the moments reach it all the time.
+  Transform* transform_ = nullptr;
   uint64_t creationIndex_ = 0;
   const int executionRank_ = kDefaultExecutionRank;
   uint8_t moments_ = 0;

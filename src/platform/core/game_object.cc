@@ -10,6 +10,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component, uint8_t moments) {
   component->gameObject_ = this;
+  component->transform_ = &transform_;
   component->moments_ = moments;
   Component& attached = *component;
   components_.push_back(std::move(component));

@@ -30,6 +30,8 @@ class PhysicsLayers {
   // Symmetric: whether a meets b is whether b meets a.
   void SetMeets(int a, int b, bool meet);
   bool Meets(int a, int b) const { return (meets_[Index(a)] & Bit(b)) != 0; }
+  // The bits of every layer that meets this one.
+  uint32_t MetBy(int layer) const { return meets_[Index(layer)]; }
 
  private:
   static size_t Index(int layer);
