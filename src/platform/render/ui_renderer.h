@@ -1,7 +1,8 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
-// procedural sprites cropped by their fill, labels as their cached text textures with a soft shadow,
-// controls darkened while pressed and buttons greyed while disabled. Consecutive quads of one kind
-// and texture go in one draw call, and the vertex buffer is uploaded only when the UI changed.
+// procedural sprites cropped by their fill, labels as their cached text in the label atlas with a soft
+// shadow, controls darkened while pressed and buttons greyed while disabled. Quads of one kind go in
+// one draw call wherever moving them changes no pixel: a quad joins an earlier call of its kind when
+// nothing drawn since overlaps it. The vertex buffer is uploaded only when the UI changed.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/label_textures.h"
+#include "platform/render/label_atlas.h"
 #include "platform/render/shader_program.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
@@ -49,11 +50,19 @@ class UiRenderer {
     GLint first;
     GLsizei count;
   };
+  struct Quad {
+    size_t run;
+    Rect bounds;
+    std::array<Vertex, 6> vertices;
+  };
 
+  void Collect(const std::vector<UiDrawItem>& items, const UiTweens& tweens);
   void AddImage(const UiDrawItem& item, Rect rect);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
+  size_t RunFor(int kind, GLuint texture, Rect bounds);
+  void LayOutVertices();
   int SpriteKind(const std::string& sprite);
   void Upload();
 
@@ -63,10 +72,12 @@ class UiRenderer {
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
-  LabelTextures labels_;
+  LabelAtlas labels_;
+  std::vector<Quad> quads_;  // in the order of the draw list
   std::vector<Vertex> vertices_;
   std::vector<Vertex> uploaded_;
   std::vector<Run> runs_;
+  std::vector<GLint> runStarts_;  // where each call's next quad goes while the vertices are laid out
   std::set<std::string, std::less<>> reportedSprites_;
 };
 
