@@ -144,21 +144,6 @@ void Transform::RefreshWorld() const {
   positionDirty_ = orientationDirty_ = offsetDirty_ = false;
 }
 
-glm::vec3 Transform::position() const {
-  RefreshWorld();
-  return worldPosition_;
-}
-
-glm::quat Transform::rotation() const {
-  RefreshWorld();
-  return worldRotation_;
-}
-
-glm::vec3 Transform::lossyScale() const {
-  RefreshWorld();
-  return worldScale_;
-}
-
 void Transform::SetPosition(glm::vec3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }

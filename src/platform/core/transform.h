@@ -52,9 +52,19 @@ class Transform {
   void SetLocalEulerAngles(glm::vec3 eulerDegrees) { SetLocalRotation(EulerToQuat(eulerDegrees)); }
 
   // World placement.
-  glm::vec3 position() const;
-  glm::quat rotation() const;
-  glm::vec3 lossyScale() const;
+  // Inline, as the physics step reads every collider's placement: a clean cache costs one test.
+  glm::vec3 position() const {
+    if (positionDirty_) RefreshWorld();
+    return worldPosition_;
+  }
+  glm::quat rotation() const {
+    if (positionDirty_) RefreshWorld();
+    return worldRotation_;
+  }
+  glm::vec3 lossyScale() const {
+    if (positionDirty_) RefreshWorld();
+    return worldScale_;
+  }
   glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
   void SetPosition(glm::vec3 position);
   void SetRotation(glm::quat rotation);
@@ -68,7 +78,7 @@ class Transform {
   // Counts the changes of world rotation and scale, so a cache of anything that depends on them alone
   // (a collider's reach) knows when to refresh.
   uint64_t orientationVersion() const {
-    RefreshWorld();
+    if (positionDirty_) RefreshWorld();
     return orientationVersion_;
   }
   glm::vec3 TransformDirection(glm::vec3 localDirection) const { return rotation() * localDirection; }

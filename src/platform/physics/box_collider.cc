@@ -16,16 +16,16 @@ BoxCollider::~BoxCollider() {
 }
 
 Bounds BoxCollider::worldBounds() const {
-  const Reach& reach = CurrentReach();
-  const glm::vec3 middle = transform().position() + reach.middleOffset;
-  return {middle - reach.halfExtent, middle + reach.halfExtent};
-}
-
-const BoxCollider::Reach& BoxCollider::CurrentReach() const {
   const Transform& placement = transform();
   const uint64_t version = placement.orientationVersion();
-  if (reach_.valid && reach_.orientationVersion == version && reach_.center == center && reach_.size == size)
-    return reach_;
+  if (!reach_.valid || reach_.orientationVersion != version || reach_.center != center || reach_.size != size)
+    RefreshReach(version);
+  const glm::vec3 middle = placement.position() + reach_.middleOffset;
+  return {middle - reach_.halfExtent, middle + reach_.halfExtent};
+}
+
+void BoxCollider::RefreshReach(uint64_t version) const {
+  const Transform& placement = transform();
   const glm::vec3 scale = placement.lossyScale();
   const glm::quat rotation = placement.rotation();
   // abs() as well, since a mirrored model carries a negative scale.
@@ -38,7 +38,6 @@ const BoxCollider::Reach& BoxCollider::CurrentReach() const {
             rotation * (scale * center),
             glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z,
             true};
-  return reach_;
 }
 
 void BoxCollider::OnActivated() {

@@ -40,7 +40,7 @@ class BoxCollider : public Component {
     glm::vec3 halfExtent{0};    // half the world box's size
     bool valid = false;
   };
-  const Reach& CurrentReach() const;
+  void RefreshReach(uint64_t orientationVersion) const;
 
   mutable Reach reach_;
   PhysicsWorld* world_ = nullptr;
