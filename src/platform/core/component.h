@@ -108,6 +108,8 @@ class Component {
   bool started_ = false;
   // Whether OnActivated() was the last hook sent, so each change is reported once.
   bool reportedActive_ = false;
+  // In the scene's list of components waiting for their start.
+  bool queuedForStart_ = false;
 };
 
 // A class that does not override a moment names the base's own member, so the test is exact and costs

@@ -71,8 +71,7 @@ void Scene::RegisterComponent(Component& component) {
 
 void Scene::Create(Component& component) {
   component.created_ = true;
-  awaitingStart_.push_back(&component);
-  awaitingStartSorted_ = false;
+  QueueStart(component);
   component.OnCreate();
   ReportActivation(component);
 }
@@ -98,7 +97,10 @@ void Scene::ReportActivation(Component& component) {
   const bool active = component.isActiveAndEnabled();
   if (active == component.reportedActive_) return;
   component.reportedActive_ = active;
-  if (component.started_) UpdateMomentLists(component);
+  if (component.started_)
+    UpdateMomentLists(component);
+  else if (active)
+    QueueStart(component);
   if (active)
     component.OnActivated();
   else
@@ -230,23 +232,48 @@ void Scene::DestroyMarked() {
   });
 }
 
+void Scene::QueueStart(Component& component) {
+  if (component.queuedForStart_) return;
+  component.queuedForStart_ = true;
+  // One made before the pass under way takes the place it has in the pass's order, so it starts in
+  // this pass only if the pass has yet to reach that place; those made during the pass follow it.
+  if (starting_ && component.creationIndex_ < firstCreationWhileStarting_) {
+    const auto sortedEnd = awaitingStart_.begin() + static_cast<std::ptrdiff_t>(sortedStarts_);
+    const auto place = std::upper_bound(awaitingStart_.begin(), sortedEnd, &component, RunsBefore);
+    if (static_cast<size_t>(place - awaitingStart_.begin()) <= startCursor_) ++startCursor_;
+    awaitingStart_.insert(place, &component);
+    ++sortedStarts_;
+    return;
+  }
+  awaitingStart_.push_back(&component);
+  awaitingStartSorted_ = false;
+}
+
 void Scene::RunStarts() {
   if (awaitingStart_.empty()) return;
   if (!awaitingStartSorted_) std::sort(awaitingStart_.begin(), awaitingStart_.end(), RunsBefore);
-  awaitingStartSorted_ = true;
-  size_t kept = 0;
-  for (size_t i = 0; i < awaitingStart_.size(); ++i) {
-    Component* component = awaitingStart_[i];
-    if (component->gameObject().destroyed()) continue;
-    if (!component->isActiveAndEnabled()) {
-      awaitingStart_[kept++] = component;
-      continue;
-    }
+  starting_ = true;
+  sortedStarts_ = awaitingStart_.size();
+  firstCreationWhileStarting_ = nextCreationIndex_;
+  // Indexed, as starts may create components or switch them on.
+  for (startCursor_ = 0; startCursor_ < awaitingStart_.size(); ++startCursor_) {
+    Component* component = awaitingStart_[startCursor_];
+    if (component->started_ || !component->isActiveAndEnabled()) continue;
     component->started_ = true;
     UpdateMomentLists(*component);
     component->OnStart();
   }
+  starting_ = false;
+  // Kept: those switched on again after their turn had passed.
+  size_t kept = 0;
+  for (Component* component : awaitingStart_) {
+    if (!component->started_ && component->isActiveAndEnabled())
+      awaitingStart_[kept++] = component;
+    else
+      component->queuedForStart_ = false;
+  }
   awaitingStart_.resize(kept);
+  awaitingStartSorted_ = kept == 0;
 }
 
 void Scene::RunPhysicsSteps() {

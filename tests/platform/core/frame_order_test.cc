@@ -257,6 +257,32 @@ TEST_F(FrameOrderTest, ComponentCreatedWhileStartingIsStartedInTheSamePass) {
   EXPECT_THAT(journal, ElementsAre("child.create", "child.start", "child.frame", "child.after"));
 }
 
+// A component switched on while the starts run takes its place in their order: after the one that
+// switched it on, it starts in the same pass; before it, in the next frame's.
+TEST_F(FrameOrderTest, AComponentSwitchedOnDuringTheStartsStartsWhereItsTurnComes) {
+  GameObject* early = nullptr;
+  GameObject* late = nullptr;
+  LoadScene([&] {
+    early = &Record("early").gameObject();
+    Hook& hook = scene.CreateObject("switcher").AddComponent<Hook>();
+    hook.onStart = [&] {
+      journal.push_back("switcher.start");
+      early->SetActive(true);
+      late->SetActive(true);
+    };
+    late = &Record("late").gameObject();
+  });
+  early->SetActive(false);
+  late->SetActive(false);
+  journal.clear();
+  scene.Frame(0.005f);
+  EXPECT_THAT(journal, ElementsAre("switcher.start", "late.start", "late.frame", "late.after"))
+      << "the early one's turn had passed";
+  journal.clear();
+  scene.Frame(0.005f);
+  EXPECT_THAT(journal, ElementsAre("early.start", "early.frame", "late.frame", "early.after", "late.after"));
+}
+
 TEST_F(FrameOrderTest, InactiveObjectIsCreatedWhenFirstActivatedAndStartedNextFrame) {
   GameObject* pooled = nullptr;
   LoadScene([&] {
