@@ -30,6 +30,10 @@ class Race : public bench::HeadlessGame {
     Frames(kWarmUpFrames);
   }
 
+  // Kept out of line so a profiler can collect the measured frames alone, without the warm-up
+  // (callgrind's --toggle-collect names it).
+  [[gnu::noinline]] void MeasuredFrame() { Frame(); }
+
   bool flying() const { return !game::PlaneController::Instance->isFinal; }
   int vehicles() const { return game::TileManager::Instance->enemyCount; }
 };
@@ -45,7 +49,7 @@ void BM_RaceFrame(benchmark::State& state) {
   const auto start = std::chrono::steady_clock::now();
   int64_t vehiclesSeen = 0;
   for (auto _ : state) {
-    race.Frame();
+    race.MeasuredFrame();
     vehiclesSeen += race.vehicles();
   }
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;

@@ -19,12 +19,10 @@ class HeadlessGame {
   engine::Runtime& runtime() { return *runtime_; }
   engine::Scene& scene() { return runtime_->scene(); }
 
-  // Kept out of line so a profiler can collect the measured frames alone (callgrind's
-  // --toggle-collect names it).
-  [[gnu::noinline]] void Frame();
+  void Frame();
   void Frames(int count);
   // A scene load as the game makes one: at the end of a frame, the new scene's first frame after it.
-  [[gnu::noinline]] void LoadAndRunFirstFrame(std::string_view scene);
+  void LoadAndRunFirstFrame(std::string_view scene);
 
   // The race's controls as a finger would set them.
   void SetThrottle(float value);
