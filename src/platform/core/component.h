@@ -19,7 +19,10 @@
 // order that creation does not give, such as a component that another reads every frame but that
 // is created after it. The rank holds for every moment: creation, starts, physics steps, frames and
 // after-frame updates. Trigger entries follow the physics world's own order, and timed sequences
-// resume in the order they were started.
+// resume in the order they were started. A component switched on or off during a moment (starts
+// included) takes effect where that order would meet it: after the component being called, it is
+// called in the same pass; before it, from the next pass on. A moment calls only the components
+// whose class overrides it, so a component pays nothing for the moments it ignores.
 //
 // Creation: loading a scene builds it, then OnCreate() runs on every component whose object is
 // active in the hierarchy, before any OnStart(). A component on an inactive object gets OnCreate()
