@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -284,6 +285,26 @@ TEST_F(WindowScreenshotTest, DrawsTheLitWorldUnderItsSkyAndTheHudOnTop) {
   EXPECT_GT(filled[0], 200);
   EXPECT_LT(filled[2], 100);
   EXPECT_GT(empty[2], 100) << "the world shows where the gauge is not filled";
+}
+
+// The first frame uploads every mesh it draws, as a frame does whenever a mesh first comes into view;
+// it must look like the frames after it.
+TEST_F(WindowScreenshotTest, TheFirstFrameDrawsTheWorldAsTheNextOnesDo) {
+  LoadDemo();
+  const StoredPng first = Draw("first.png", 1, 1);
+  const StoredPng second = Draw("second.png", 1, 2);
+  ASSERT_EQ(first.error, "");
+  ASSERT_EQ(second.error, "");
+  int differing = 0;
+  for (uint32_t y = 0; y < first.height; y += 4)
+    for (uint32_t x = 0; x < first.width; x += 4)
+      differing += std::memcmp(first.At(x, y), second.At(x, y), 3) != 0 ? 1 : 0;
+  // The demo moves a little from one frame to the next; a first frame drawn from the wrong buffer
+  // differed in two pixels of three.
+  EXPECT_LT(differing, static_cast<int>(first.width * first.height / 16 / 20))
+      << "under 5 % of the pixels differ between the first two frames";
+  const uint8_t* marker = first.At(kWidth / 2, kHeight / 2);
+  EXPECT_LT(marker[1], marker[0] / 2) << "the red marker ahead, already in the first frame";
 }
 
 TEST_F(WindowScreenshotTest, ALowerRenderScaleKeepsTheHudAtFullResolution) {

@@ -5,10 +5,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-  return gameObject_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
   return enabled_ && gameObject_->activeInHierarchy() && !gameObject_->destroyed();
 }

@@ -19,7 +19,10 @@
 // order that creation does not give, such as a component that another reads every frame but that
 // is created after it. The rank holds for every moment: creation, starts, physics steps, frames and
 // after-frame updates. Trigger entries follow the physics world's own order, and timed sequences
-// resume in the order they were started.
+// resume in the order they were started. A component switched on or off during a moment (starts
+// included) takes effect where that order would meet it: after the component being called, it is
+// called in the same pass; before it, from the next pass on. A moment calls only the components
+// whose class overrides it, so a component pays nothing for the moments it ignores.
 //
 // Creation: loading a scene builds it, then OnCreate() runs on every component whose object is
 // active in the hierarchy, before any OnStart(). A component on an inactive object gets OnCreate()
@@ -28,6 +31,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "platform/core/sequence.h"
 
@@ -41,13 +45,19 @@ class Component {
  public:
   static constexpr int kDefaultExecutionRank = 0;
 
+  // The moments run over every component each frame, as bits: a component is visited only at those
+  // its class overrides.
+  enum Moment : uint8_t { kPhysicsStep = 1, kFrame = 2, kAfterFrame = 4 };
+  template <class T>
+  static constexpr uint8_t MomentsOverriddenBy();
+
   Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -77,6 +87,9 @@ class Component {
   bool started() const { return started_; }
   uint64_t creationIndex() const { return creationIndex_; }
   int executionRank() const { return executionRank_; }
+  uint8_t moments() const { return moments_; }
+  // Started and still active and enabled: the moments visit it.
+  bool running() const { return started_ && reportedActive_; }
 
  protected:
   // For a class whose every moment must come before (a lower rank) or after (a higher one) the
@@ -88,13 +101,38 @@ class Component {
   friend class Scene;
 
   GameObject* gameObject_ = nullptr;
+  // Its object's, kept here as the moments reach it all the time.
+  Transform* transform_ = nullptr;
   uint64_t creationIndex_ = 0;
   const int executionRank_ = kDefaultExecutionRank;
+  uint8_t moments_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   // Whether OnActivated() was the last hook sent, so each change is reported once.
   bool reportedActive_ = false;
+  // In the scene's list of components waiting for their start.
+  bool queuedForStart_ = false;
 };
+
+// A class that does not override a moment names the base's own member, so the test is exact and costs
+// nothing at run time.
+template <class T>
+constexpr uint8_t Component::MomentsOverriddenBy() {
+  static_assert(std::is_base_of_v<Component, T>);
+  using Moment = void (Component::*)();
+  uint8_t moments = 0;
+  if (!std::is_same_v<decltype(&T::OnPhysicsStep), Moment>) moments |= kPhysicsStep;
+  if (!std::is_same_v<decltype(&T::OnFrame), Moment>) moments |= kFrame;
+  if (!std::is_same_v<decltype(&T::OnAfterFrame), Moment>) moments |= kAfterFrame;
+  return moments;
+}
+
+// The order of the moments: execution rank, then creation. Creation indices are unique, so a plain
+// sort by it needs no buffer.
+inline bool RunsBefore(const Component* a, const Component* b) {
+  if (a->executionRank() != b->executionRank()) return a->executionRank() < b->executionRank();
+  return a->creationIndex() < b->creationIndex();
+}
 
 }  // namespace engine

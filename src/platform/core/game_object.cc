@@ -8,8 +8,10 @@ GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, uint8_t moments) {
   component->gameObject_ = this;
+  component->transform_ = &transform_;
+  component->moments_ = moments;
   Component& attached = *component;
   components_.push_back(std::move(component));
   scene_.RegisterComponent(attached);

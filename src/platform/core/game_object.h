@@ -45,7 +45,7 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    Attach(std::move(component));
+    Attach(std::move(component), Component::MomentsOverriddenBy<T>());
     return added;
   }
 
@@ -81,7 +81,7 @@ class GameObject {
   friend class Transform;
   GameObject(Scene& scene, std::string name);
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t moments);
   void OnParentChanged();
   // Recomputes activeInHierarchy for this subtree and reports each component whose state changed.
   void RefreshActiveInHierarchy(std::vector<Component*>& changed);

@@ -1,5 +1,6 @@
 #include "platform/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -16,13 +17,45 @@ Log::Sink& CurrentSink() {
   return sink;
 }
 
-std::vector<LogLine>& CapturedLines() {
-  static std::vector<LogLine> lines;
-  return lines;
-}
+// A game that logs every frame must not grow without bound when nobody reads the capture, and the
+// game's diagnostic lines come in mid-frame, where nothing may allocate. So the slots are made once,
+// each with room for a typical line, and reused: a slot keeps its room when its line is dropped, and
+// only a line longer than any its slot held before grows it.
+class Capture {
+ public:
+  void Add(LogLevel level, std::string_view text) {
+    if (slots_.empty()) Reserve();
+    if (count_ == slots_.size()) DropOlderHalf();
+    LogLine& slot = slots_[count_++];
+    slot.level = level;
+    slot.text.assign(text);
+  }
 
-// A game that logs every frame must not grow without bound when nobody reads the capture.
-constexpr size_t kMaxCapturedLines = 10000;
+  std::span<const LogLine> lines() const { return {slots_.data(), count_}; }
+  void Clear() { count_ = 0; }
+
+ private:
+  static constexpr size_t kMaxLines = 2048;
+  static constexpr size_t kLineRoom = 128;
+
+  void Reserve() {
+    slots_.resize(kMaxLines);
+    for (LogLine& slot : slots_) slot.text.reserve(kLineRoom);
+  }
+  // The slots move with their room, so what is dropped is made room for.
+  void DropOlderHalf() {
+    std::rotate(slots_.begin(), slots_.begin() + kMaxLines / 2, slots_.end());
+    count_ -= kMaxLines / 2;
+  }
+
+  std::vector<LogLine> slots_;
+  size_t count_ = 0;
+};
+
+Capture& CapturedLines() {
+  static Capture capture;
+  return capture;
+}
 
 }  // namespace
 
@@ -38,19 +71,20 @@ void Log::SetSink(Sink sink) {
 }
 
 std::vector<LogLine> Log::TakeCaptured() {
-  return std::exchange(CapturedLines(), {});
+  const std::span<const LogLine> lines = CapturedLines().lines();
+  std::vector<LogLine> taken(lines.begin(), lines.end());
+  CapturedLines().Clear();
+  return taken;
 }
-const std::vector<LogLine>& Log::Captured() {
-  return CapturedLines();
+std::span<const LogLine> Log::Captured() {
+  return CapturedLines().lines();
 }
 void Log::ClearCaptured() {
-  CapturedLines().clear();
+  CapturedLines().Clear();
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  auto& lines = CapturedLines();
-  if (lines.size() >= kMaxCapturedLines) lines.erase(lines.begin(), lines.begin() + kMaxCapturedLines / 2);
-  lines.push_back({level, std::string(text)});
+  CapturedLines().Add(level, text);
   CurrentSink()(level, text);
 }
 

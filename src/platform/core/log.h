@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +27,10 @@ class Log {
   // Where lines go besides the capture; standard error until the program installs its own.
   static void SetSink(Sink sink);
 
-  // Every line is also kept here until taken, for tests and the automation driver.
+  // Every line is also kept here until taken, for tests and the automation driver: the latest few
+  // thousand, in storage made at the first line, so a line logged mid-game does not allocate.
   static std::vector<LogLine> TakeCaptured();
-  static const std::vector<LogLine>& Captured();
+  static std::span<const LogLine> Captured();
   static void ClearCaptured();
 
  private:

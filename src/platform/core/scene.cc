@@ -2,21 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace engine {
-namespace {
-
-// The order of the moments. Creation indices are unique, so a plain sort by it needs no buffer.
-bool RunsBefore(const Component* a, const Component* b) {
-  if (a->executionRank() != b->executionRank()) return a->executionRank() < b->executionRank();
-  return a->creationIndex() < b->creationIndex();
-}
-
-}  // namespace
 
 Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene), firstAwaiting_(scene.awaitingCreate_.size()) {
   ++scene_.buildDepth_;
@@ -41,7 +31,6 @@ Scene::Scene() {
 
 Scene::~Scene() {
   sequences_.StopAll();
-  componentsByRank_.clear();
   components_.clear();
   objects_.clear();
 }
@@ -72,7 +61,6 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 p
 void Scene::RegisterComponent(Component& component) {
   component.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&component);
-  componentsByRank_[component.executionRank_].push_back(&component);
   if (buildDepth_ > 0) {
     awaitingCreate_.push_back(&component);
     return;
@@ -83,7 +71,7 @@ void Scene::RegisterComponent(Component& component) {
 
 void Scene::Create(Component& component) {
   component.created_ = true;
-  awaitingStart_.push_back(&component);
+  QueueStart(component);
   component.OnCreate();
   ReportActivation(component);
 }
@@ -109,10 +97,30 @@ void Scene::ReportActivation(Component& component) {
   const bool active = component.isActiveAndEnabled();
   if (active == component.reportedActive_) return;
   component.reportedActive_ = active;
+  if (component.started_)
+    UpdateMomentLists(component);
+  else if (active)
+    QueueStart(component);
   if (active)
     component.OnActivated();
   else
     component.OnDeactivated();
+}
+
+void Scene::UpdateMomentLists(Component& component) {
+  const struct {
+    Component::Moment moment;
+    MomentList& list;
+  } lists[] = {{Component::kPhysicsStep, physicsSteps_},
+               {Component::kFrame, frames_},
+               {Component::kAfterFrame, afterFrames_}};
+  for (const auto& [moment, list] : lists) {
+    if (!(component.moments() & moment)) continue;
+    if (component.running())
+      list.Add(component);
+    else
+      list.NoteStopped();
+  }
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -209,7 +217,7 @@ void Scene::DestroyMarked() {
   for (Component* component : components_)
     if (marked(component)) sequences_.StopAll(*component);
   std::erase_if(components_, marked);
-  for (auto& ranked : componentsByRank_ | std::views::values) std::erase_if(ranked, marked);
+  for (MomentList* list : {&physicsSteps_, &frames_, &afterFrames_}) list->Prune();
   std::erase_if(awaitingStart_, marked);
   std::erase_if(awaitingCreate_, marked);
   for (const auto& object : objects_) {
@@ -224,32 +232,48 @@ void Scene::DestroyMarked() {
   });
 }
 
-void Scene::RunStarts() {
-  if (awaitingStart_.empty()) return;
-  std::sort(awaitingStart_.begin(), awaitingStart_.end(), RunsBefore);
-  size_t kept = 0;
-  for (size_t i = 0; i < awaitingStart_.size(); ++i) {
-    Component* component = awaitingStart_[i];
-    if (component->gameObject().destroyed()) continue;
-    if (!component->isActiveAndEnabled()) {
-      awaitingStart_[kept++] = component;
-      continue;
-    }
-    component->started_ = true;
-    component->OnStart();
+void Scene::QueueStart(Component& component) {
+  if (component.queuedForStart_) return;
+  component.queuedForStart_ = true;
+  // One made before the pass under way takes the place it has in the pass's order, so it starts in
+  // this pass only if the pass has yet to reach that place; those made during the pass follow it.
+  if (starting_ && component.creationIndex_ < firstCreationWhileStarting_) {
+    const auto sortedEnd = awaitingStart_.begin() + static_cast<std::ptrdiff_t>(sortedStarts_);
+    const auto place = std::upper_bound(awaitingStart_.begin(), sortedEnd, &component, RunsBefore);
+    if (static_cast<size_t>(place - awaitingStart_.begin()) <= startCursor_) ++startCursor_;
+    awaitingStart_.insert(place, &component);
+    ++sortedStarts_;
+    return;
   }
-  awaitingStart_.resize(kept);
+  awaitingStart_.push_back(&component);
+  awaitingStartSorted_ = false;
 }
 
-template <class Moment>
-void Scene::ForEachRunning(Moment moment) {
-  // Indexed, as a moment may add components; those are not started, so this pass skips them.
-  for (const auto& ranked : componentsByRank_ | std::views::values) {
-    for (size_t i = 0; i < ranked.size(); ++i) {
-      Component* component = ranked[i];
-      if (component->started_ && component->isActiveAndEnabled()) moment(*component);
-    }
+void Scene::RunStarts() {
+  if (awaitingStart_.empty()) return;
+  if (!awaitingStartSorted_) std::sort(awaitingStart_.begin(), awaitingStart_.end(), RunsBefore);
+  starting_ = true;
+  sortedStarts_ = awaitingStart_.size();
+  firstCreationWhileStarting_ = nextCreationIndex_;
+  // Indexed, as starts may create components or switch them on.
+  for (startCursor_ = 0; startCursor_ < awaitingStart_.size(); ++startCursor_) {
+    Component* component = awaitingStart_[startCursor_];
+    if (component->started_ || !component->isActiveAndEnabled()) continue;
+    component->started_ = true;
+    UpdateMomentLists(*component);
+    component->OnStart();
   }
+  starting_ = false;
+  // Kept: those switched on again after their turn had passed.
+  size_t kept = 0;
+  for (Component* component : awaitingStart_) {
+    if (!component->started_ && component->isActiveAndEnabled())
+      awaitingStart_[kept++] = component;
+    else
+      component->queuedForStart_ = false;
+  }
+  awaitingStart_.resize(kept);
+  awaitingStartSorted_ = kept == 0;
 }
 
 void Scene::RunPhysicsSteps() {
@@ -259,7 +283,7 @@ void Scene::RunPhysicsSteps() {
   for (int steps = 0; steps < maxSteps && stepAccumulator_ + 1e-9 >= step; ++steps) {
     stepAccumulator_ -= step;
     Time::SetInPhysicsStep(true);
-    ForEachRunning([](Component& component) { component.OnPhysicsStep(); });
+    physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
     if (physics_) physics_->Step(step);
     Time::SetInPhysicsStep(false);
   }
@@ -271,9 +295,9 @@ void Scene::Frame(float unscaledDeltaTime) {
   Time::BeginFrame(unscaledDeltaTime);
   RunStarts();
   RunPhysicsSteps();
-  ForEachRunning([](Component& component) { component.OnFrame(); });
+  frames_.ForEach([](Component& component) { component.OnFrame(); });
   sequences_.ResumeDue();
-  ForEachRunning([](Component& component) { component.OnAfterFrame(); });
+  afterFrames_.ForEach([](Component& component) { component.OnAfterFrame(); });
   DestroyMarked();
   const bool sceneLoaded = !pendingLoad_.empty();
   if (sceneLoaded) LoadPendingScene();

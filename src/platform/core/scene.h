@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/moment_list.h"
 #include "platform/core/object_template.h"
 #include "platform/core/sequence_runner.h"
 #include "platform/core/service.h"
@@ -97,18 +98,29 @@ class Scene : public Service<Scene> {
   void ReportActivation(Component& component);
   void DestroyMarked();
   void LoadPendingScene();
+  void QueueStart(Component& component);
   void RunStarts();
   void RunPhysicsSteps();
-  template <class Moment>
-  void ForEachRunning(Moment moment);
+  // Lists a component that began running at the moments it overrides, or notes that it stopped.
+  void UpdateMomentLists(Component& component);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  // The same components as the moments visit them: one list per execution rank, each in creation
-  // order. A map keeps the lists in place while a moment adds a component of a rank not seen yet.
-  std::map<int, std::vector<Component*>> componentsByRank_;
+  MomentList physicsSteps_;
+  MomentList frames_;
+  MomentList afterFrames_;
   std::vector<Component*> awaitingCreate_;
+  // Created, not started, and active and enabled when they joined: a component switched off leaves at
+  // the next starts and joins again when switched back on, so pooled copies cost the starts nothing.
   std::vector<Component*> awaitingStart_;
+  // Whether awaitingStart_ is still in the order of the moments since it was last sorted.
+  bool awaitingStartSorted_ = true;
+  // The starts pass under way: the component it is at, the end of the part it sorted, and the first
+  // creation index made during it.
+  bool starting_ = false;
+  size_t startCursor_ = 0;
+  size_t sortedStarts_ = 0;
+  uint64_t firstCreationWhileStarting_ = 0;
   // One list per nesting level of activation changes, kept to avoid allocating on every SetActive.
   std::vector<std::vector<Component*>> activationScratch_;
   size_t activationDepth_ = 0;

@@ -89,61 +89,59 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPlacement) {
       localScale_ = worldScale;
     }
   }
-  worldDirty_ = false;  // force the whole subtree to be marked
-  MarkWorldDirty();
+  orientationDirty_ = false;  // force the whole subtree to be marked
+  MarkOrientationDirty();
+  offsetDirty_ = true;
   owner_.OnParentChanged();
 }
 
 void Transform::SetLocalPosition(glm::vec3 position) {
   localPosition_ = position;
-  MarkWorldDirty();
+  offsetDirty_ = true;
+  MarkPositionDirty();
 }
 
 void Transform::SetLocalRotation(glm::quat rotation) {
   localRotation_ = rotation;
-  MarkWorldDirty();
+  MarkOrientationDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
   localScale_ = scale;
-  MarkWorldDirty();
+  MarkOrientationDirty();
 }
 
-void Transform::MarkWorldDirty() {
-  if (worldDirty_) return;
-  worldDirty_ = true;
-  for (Transform* child : children_) child->MarkWorldDirty();
+void Transform::MarkPositionDirty() {
+  if (positionDirty_) return;
+  positionDirty_ = true;
+  for (Transform* child : children_) child->MarkPositionDirty();
+}
+
+void Transform::MarkOrientationDirty() {
+  if (orientationDirty_) return;
+  orientationDirty_ = true;
+  positionDirty_ = true;
+  for (Transform* child : children_) child->MarkOrientationDirty();
 }
 
 void Transform::RefreshWorld() const {
-  if (!worldDirty_) return;
+  if (!positionDirty_) return;
   if (parent_) {
     parent_->RefreshWorld();
-    worldPosition_ =
-        parent_->worldPosition_ + parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
-    worldRotation_ = parent_->worldRotation_ * localRotation_;
-    worldScale_ = parent_->worldScale_ * localScale_;
+    if (orientationDirty_) {
+      worldRotation_ = parent_->worldRotation_ * localRotation_;
+      worldScale_ = parent_->worldScale_ * localScale_;
+    }
+    if (orientationDirty_ || offsetDirty_)
+      offsetInParent_ = parent_->worldRotation_ * (parent_->worldScale_ * localPosition_);
+    worldPosition_ = parent_->worldPosition_ + offsetInParent_;
   } else {
     worldPosition_ = localPosition_;
     worldRotation_ = localRotation_;
     worldScale_ = localScale_;
   }
-  worldDirty_ = false;
-}
-
-glm::vec3 Transform::position() const {
-  RefreshWorld();
-  return worldPosition_;
-}
-
-glm::quat Transform::rotation() const {
-  RefreshWorld();
-  return worldRotation_;
-}
-
-glm::vec3 Transform::lossyScale() const {
-  RefreshWorld();
-  return worldScale_;
+  if (orientationDirty_) ++orientationVersion_;
+  positionDirty_ = orientationDirty_ = offsetDirty_ = false;
 }
 
 void Transform::SetPosition(glm::vec3 position) {

@@ -1,8 +1,10 @@
 // Placement of a scene object: local position, rotation and scale under an optional parent, with
 // world placement derived on demand. The road, its tiles and the traffic riding it form a hierarchy
-// that moves every physics step, so world placement is cached and recomputed only when dirty.
+// that moves every physics step, so world placement is cached and recomputed only when dirty, and a
+// move that only translates the road shifts what rides on it without turning anything again.
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -50,9 +52,19 @@ class Transform {
   void SetLocalEulerAngles(glm::vec3 eulerDegrees) { SetLocalRotation(EulerToQuat(eulerDegrees)); }
 
   // World placement.
-  glm::vec3 position() const;
-  glm::quat rotation() const;
-  glm::vec3 lossyScale() const;
+  // Inline, as the physics step reads every collider's placement: a clean cache costs one test.
+  glm::vec3 position() const {
+    if (positionDirty_) RefreshWorld();
+    return worldPosition_;
+  }
+  glm::quat rotation() const {
+    if (positionDirty_) RefreshWorld();
+    return worldRotation_;
+  }
+  glm::vec3 lossyScale() const {
+    if (positionDirty_) RefreshWorld();
+    return worldScale_;
+  }
   glm::vec3 eulerAngles() const { return QuatToEuler(rotation()); }
   void SetPosition(glm::vec3 position);
   void SetRotation(glm::quat rotation);
@@ -63,6 +75,12 @@ class Transform {
 
   glm::vec3 TransformPoint(glm::vec3 localPoint) const;
   glm::vec3 InverseTransformPoint(glm::vec3 worldPoint) const;
+  // Counts the changes of world rotation and scale, so a cache of anything that depends on them alone
+  // (a collider's reach) knows when to refresh.
+  uint64_t orientationVersion() const {
+    if (positionDirty_) RefreshWorld();
+    return orientationVersion_;
+  }
   glm::vec3 TransformDirection(glm::vec3 localDirection) const { return rotation() * localDirection; }
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -70,7 +88,8 @@ class Transform {
 
  private:
   friend class Scene;
-  void MarkWorldDirty();
+  void MarkPositionDirty();
+  void MarkOrientationDirty();
   void RefreshWorld() const;
   void DetachFromParent();
 
@@ -82,8 +101,16 @@ class Transform {
   glm::quat localRotation_{1, 0, 0, 0};
   glm::vec3 localScale_{1};
 
-  // A dirty transform implies dirty descendants, so marking stops at the first dirty child.
-  mutable bool worldDirty_ = false;
+  // Each flag on a transform implies the same flag on its descendants, so marking stops at the first
+  // child that has it. Stale rotation and scale imply a stale position.
+  mutable bool positionDirty_ = false;
+  mutable bool orientationDirty_ = false;
+  // The local position moved; this transform's alone, as it shifts its children without turning them.
+  mutable bool offsetDirty_ = false;
+  // The local position in world axes and scale: the parent's world position plus this is the world
+  // position, so a parent that only moved costs its subtree one addition each.
+  mutable glm::vec3 offsetInParent_{0};
+  mutable uint64_t orientationVersion_ = 0;
   mutable glm::vec3 worldPosition_{0};
   mutable glm::quat worldRotation_{1, 0, 0, 0};
   mutable glm::vec3 worldScale_{1};

@@ -30,6 +30,19 @@ class BoxCollider : public Component {
  private:
   friend class PhysicsWorld;
 
+  // What the box's placement takes from the object's world rotation and scale, kept while they and the
+  // box's own centre and size stay as they were: on the moving road only the position changes.
+  struct Reach {
+    uint64_t orientationVersion = 0;
+    glm::vec3 center{0};
+    glm::vec3 size{0};
+    glm::vec3 middleOffset{0};  // the centre's offset from the object's world position
+    glm::vec3 halfExtent{0};    // half the world box's size
+    bool valid = false;
+  };
+  void RefreshReach(uint64_t orientationVersion) const;
+
+  mutable Reach reach_;
   PhysicsWorld* world_ = nullptr;
   // Given afresh at every join, so pairs remembered from an earlier membership never match again.
   uint64_t joinId_ = 0;

@@ -8,12 +8,6 @@ PhysicsLayers::PhysicsLayers() {
   meets_.fill(kAllLayers);
 }
 
-size_t PhysicsLayers::Index(int layer) {
-  assert(layer >= 0 && layer < kCount &&
-         "object layers run from 0 to 31: fix the layer set in the scene content");
-  return static_cast<size_t>(layer);
-}
-
 int PhysicsLayers::NameToLayer(std::string_view name) const {
   if (name.empty()) return -1;  // an unnamed layer has no name to be found by
   for (int layer = 0; layer < kCount; ++layer)

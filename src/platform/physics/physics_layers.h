@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,9 +31,15 @@ class PhysicsLayers {
   // Symmetric: whether a meets b is whether b meets a.
   void SetMeets(int a, int b, bool meet);
   bool Meets(int a, int b) const { return (meets_[Index(a)] & Bit(b)) != 0; }
+  // The bits of every layer that meets this one.
+  uint32_t MetBy(int layer) const { return meets_[Index(layer)]; }
 
  private:
-  static size_t Index(int layer);
+  static size_t Index(int layer) {
+    assert(layer >= 0 && layer < kCount &&
+           "object layers run from 0 to 31: fix the layer set in the scene content");
+    return static_cast<size_t>(layer);
+  }
 
   std::array<std::string, kCount> names_;
   // Bit b of entry a: layers a and b meet.

@@ -61,7 +61,12 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::RefreshBoxes() {
-  for (Proxy& proxy : proxies_) proxy.box = proxy.collider->worldBounds();
+  for (Proxy& proxy : proxies_) {
+    proxy.box = proxy.collider->worldBounds();
+    const int layer = proxy.collider->gameObject().layer();
+    proxy.layerBit = PhysicsLayers::Bit(layer);
+    proxy.metBy = layers_.MetBy(layer);
+  }
   for (size_t i = 1; i < proxies_.size(); ++i) {
     const Proxy moving = proxies_[i];
     size_t slot = i;
@@ -88,13 +93,10 @@ void PhysicsWorld::FindOverlaps() {
 }
 
 bool PhysicsWorld::Meet(const Proxy& a, const Proxy& b) const {
-  if (!a.box.Overlaps(b.box)) return false;
-  const GameObject& objectA = a.collider->gameObject();
-  const GameObject& objectB = b.collider->gameObject();
-  if (!layers_.Meets(objectA.layer(), objectB.layer())) return false;
+  if (!(a.metBy & b.layerBit) || !a.box.Overlaps(b.box)) return false;
   // Looked up from the hierarchy as it is now, since a handler may have re-parented either object.
-  const Rigidbody* body = objectA.GetComponentInParent<Rigidbody>();
-  return !body || body != objectB.GetComponentInParent<Rigidbody>();
+  const Rigidbody* body = a.collider->gameObject().GetComponentInParent<Rigidbody>();
+  return !body || body != b.collider->gameObject().GetComponentInParent<Rigidbody>();
 }
 
 void PhysicsWorld::FindEntries() {

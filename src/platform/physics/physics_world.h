@@ -67,6 +67,10 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
     Bounds box;
     BoxCollider* collider;
     uint64_t joinId;
+    // Its layer's bit and the layers that meet it, as of the last step: the sweep tests those before
+    // the boxes, as most neighbours along the road never meet.
+    uint32_t layerBit = 0;
+    uint32_t metBy = 0;
   };
   // Two overlapping colliders, the earlier joined first, with the join numbers they had then.
   struct Pair {

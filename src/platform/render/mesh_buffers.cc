@@ -68,8 +68,9 @@ MeshBuffers::Uploaded MeshBuffers::Upload(const Mesh& mesh) {
   return up;
 }
 
-void MeshBuffers::Bind(const Uploaded& mesh, GLuint firstInstance) {
+void MeshBuffers::Bind(const Uploaded& mesh, GLuint instances, GLuint firstInstance) {
   glBindVertexArray(mesh.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
   // GL 3.3 and GLES 3.0 have no base instance for instanced draws, so the instance attributes are
   // pointed at the batch's first record instead.
   const size_t base = sizeof(MeshInstance) * firstInstance;

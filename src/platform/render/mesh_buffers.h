@@ -27,8 +27,9 @@ class MeshBuffers {
   // The mesh's buffers, uploading them on first sight.
   const Uploaded& Get(const Mesh& mesh);
   // Binds the mesh's vertex array with its per-instance attributes reading MeshInstance records from
-  // the buffer bound to GL_ARRAY_BUFFER, starting at the given record.
-  static void Bind(const Uploaded& mesh, GLuint firstInstance);
+  // the given buffer, starting at the given record. The buffer is bound here, since a mesh uploaded
+  // just before leaves its own vertices bound to GL_ARRAY_BUFFER.
+  static void Bind(const Uploaded& mesh, GLuint instances, GLuint firstInstance);
 
  private:
   Uploaded Upload(const Mesh& mesh);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/anim/animator.h"
@@ -46,8 +47,9 @@ void Renderer::SetRenderScale(float scale) {
 void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
   stats_ = {};
   if (screen.x <= 0 || screen.y <= 0) return;
-  Collect(scene);
-  if (const Camera* camera = Camera::Current()) {
+  const Camera* camera = Camera::Current();
+  Collect(scene, camera, screen);
+  if (camera) {
     DrawWorld(*camera, screen);
     stats_.meshInstances = world_.instanceCount();
   } else {
@@ -61,8 +63,18 @@ void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
   stats_.labelRebuilds = ui_.labelRebuilds();
 }
 
-void Renderer::Collect(const Scene& scene) {
-  world_.Clear();
+void Renderer::Collect(const Scene& scene, const Camera* camera, glm::ivec2 screen) {
+  std::optional<ViewFrustum> view;
+  if (camera) {
+    // The wider of the two shapes the view may take: with the field of view set vertically, the
+    // wider frustum holds the narrower one.
+    const auto aspect = [](glm::ivec2 size) {
+      return static_cast<float>(size.x) / static_cast<float>(size.y);
+    };
+    const float widest = std::max(aspect(screen), aspect(ScaledSize(screen)));
+    view.emplace(camera->ProjectionMatrix(widest) * camera->ViewMatrix());
+  }
+  world_.Clear(view);
   animators_.clear();
   for (const Component* component : scene.components()) {
     // Hidden animators too: the tweens keep count of what they fire while out of sight.
@@ -75,8 +87,12 @@ void Renderer::Collect(const Scene& scene) {
   }
 }
 
+glm::ivec2 Renderer::ScaledSize(glm::ivec2 screen) const {
+  return glm::max(glm::ivec2(glm::round(glm::vec2(screen) * renderScale_)), glm::ivec2(1));
+}
+
 void Renderer::DrawWorld(const Camera& camera, glm::ivec2 screen) {
-  const glm::ivec2 scaled = glm::max(glm::ivec2(glm::round(glm::vec2(screen) * renderScale_)), glm::ivec2(1));
+  const glm::ivec2 scaled = ScaledSize(screen);
   const bool offscreen = scaled != screen && scaled_.Bind(scaled);
   if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   stats_.drawCalls += world_.Draw(camera, offscreen ? scaled : screen, style_);

@@ -46,7 +46,9 @@ class Renderer {
 
  private:
   Renderer() = default;
-  void Collect(const Scene& scene);
+  void Collect(const Scene& scene, const Camera* camera, glm::ivec2 screen);
+  // The size the 3D view is drawn at, before the render scale's framebuffer is known to work.
+  glm::ivec2 ScaledSize(glm::ivec2 screen) const;
   void DrawWorld(const Camera& camera, glm::ivec2 screen);
 
   WorldRenderer world_;

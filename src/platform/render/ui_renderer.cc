@@ -187,16 +187,12 @@ bool UiRenderer::Init() {
 }
 
 int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens) {
-  vertices_.clear();
-  runs_.clear();
-  for (const UiDrawItem& item : items) {
-    if (item.image)
-      AddImage(item, tweens.Apply(item.image->gameObject(), item.rect));
-    else
-      AddLabel(item, tweens);
-  }
+  // A full atlas is emptied and the frame's labels laid out again.
+  do Collect(items, tweens);
+  while (labels_.overflowed() && labels_.Repack());
   labels_.EndFrame();
   if (runs_.empty()) return 0;
+  LayOutVertices();
   Upload();
 
   glViewport(0, 0, screen.x, screen.y);
@@ -217,6 +213,17 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, co
   }
   glBindVertexArray(0);
   return static_cast<int>(runs_.size());
+}
+
+void UiRenderer::Collect(const std::vector<UiDrawItem>& items, const UiTweens& tweens) {
+  quads_.clear();
+  runs_.clear();
+  for (const UiDrawItem& item : items) {
+    if (item.image)
+      AddImage(item, tweens.Apply(item.image->gameObject(), item.rect));
+    else
+      AddLabel(item, tweens);
+  }
 }
 
 void UiRenderer::AddImage(const UiDrawItem& item, const UiTweens::Look& look) {
@@ -250,34 +257,67 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
   const Label& label = *item.label;
   const int pixelSize = static_cast<int>(std::lround(label.fontSize * item.scale));
   if (pixelSize < 1 || label.color.w <= 0) return;
-  const LabelTextures::Texture* texture =
+  const LabelAtlas::Block* text =
       labels_.Get(label, pixelSize, static_cast<int>(std::floor(item.rect.width)));
-  if (!texture) return;
-  const auto width = static_cast<float>(texture->width), height = static_cast<float>(texture->height);
-  const auto shadow = static_cast<float>(texture->shadow);
+  if (!text) return;
+  const auto width = static_cast<float>(text->width), height = static_cast<float>(text->height);
+  const auto shadow = static_cast<float>(text->shadow);
   // Placed on whole pixels of the untweened rectangle, so resting text is sharp.
   const Rect block{
       std::floor(item.rect.x) + TextLayout::Offset(width, item.rect.width, label.horizontalAlignment),
       std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment),
       width + shadow, height + shadow};
   const UiTweens::Look look = tweens.Apply(label.gameObject(), block);
-  AddQuad(look.rect, {0, 0}, {1, 1}, {1, 1}, Faded(label.color, look.opacity), kText, texture->id);
+  AddQuad(look.rect, text->coordMin, text->coordMax, {1, 1}, Faded(label.color, look.opacity), kText,
+          labels_.texture());
 }
 
 void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color,
                          int kind, GLuint texture) {
-  const auto first = static_cast<GLint>(vertices_.size());
   const glm::vec2 min = rect.min(), max = rect.max();
   const Vertex topLeft{min, coordMin, extent, color};
   const Vertex topRight{{max.x, min.y}, {coordMax.x, coordMin.y}, extent, color};
   const Vertex bottomLeft{{min.x, max.y}, {coordMin.x, coordMax.y}, extent, color};
   const Vertex bottomRight{max, coordMax, extent, color};
-  vertices_.insert(vertices_.end(), {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight});
-  if (!runs_.empty() && runs_.back().kind == kind && runs_.back().texture == texture) {
-    runs_.back().count += 6;
-    return;
+  quads_.push_back({RunFor(kind, texture, rect),
+                    rect,
+                    {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}});
+}
+
+// Pixels a quad shares with an earlier one must be drawn after it; any other order gives the same
+// picture. So a quad joins the last call of its kind that comes no earlier than the last call holding
+// a quad it overlaps. Touching edges count as overlapping, to stay on the safe side.
+size_t UiRenderer::RunFor(int kind, GLuint texture, Rect bounds) {
+  auto overlaps = [&](const Rect& other) {
+    return bounds.x <= other.x + other.width && other.x <= bounds.x + bounds.width &&
+           bounds.y <= other.y + other.height && other.y <= bounds.y + bounds.height;
+  };
+  size_t earliest = 0;
+  for (const Quad& quad : quads_)
+    if (quad.run >= earliest && overlaps(quad.bounds)) earliest = quad.run;
+  for (size_t run = runs_.size(); run-- > earliest;)
+    if (runs_[run].kind == kind && runs_[run].texture == texture) return run;
+  runs_.push_back({kind, texture, 0, 0});
+  return runs_.size() - 1;
+}
+
+// The quads in the order of their calls, each call's quads in draw-list order.
+void UiRenderer::LayOutVertices() {
+  for (Run& run : runs_) run.count = 0;
+  for (const Quad& quad : quads_) runs_[quad.run].count += 6;
+  GLint first = 0;
+  for (Run& run : runs_) {
+    run.first = first;
+    first += run.count;
   }
-  runs_.push_back({kind, texture, first, 6});
+  vertices_.resize(static_cast<size_t>(first));
+  std::vector<GLint>& next = runStarts_;
+  next.clear();
+  for (const Run& run : runs_) next.push_back(run.first);
+  for (const Quad& quad : quads_) {
+    std::copy(quad.vertices.begin(), quad.vertices.end(), vertices_.begin() + next[quad.run]);
+    next[quad.run] += 6;
+  }
 }
 
 int UiRenderer::SpriteKind(const std::string& sprite) {

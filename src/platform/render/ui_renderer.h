@@ -1,7 +1,8 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
-// procedural sprites cropped by their fill, labels as their cached text textures with a soft shadow,
-// controls darkened while pressed, buttons greyed while disabled and the focused button ringed. Consecutive
-// quads of one kind and texture go in one draw call, and the vertex buffer is uploaded only when the UI
+// procedural sprites cropped by their fill, labels as their cached text in the label atlas with a soft
+// shadow, controls darkened while pressed, buttons greyed while disabled and the focused button ringed.
+// Quads of one kind go in one draw call wherever moving them changes no pixel: a quad joins an earlier
+// call of its kind when nothing drawn since overlaps it. The vertex buffer is uploaded only when the UI
 // changed.
 #pragma once
 
@@ -14,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/label_textures.h"
+#include "platform/render/label_atlas.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/ui_tweens.h"
 #include "platform/ui/rect.h"
@@ -49,13 +50,21 @@ class UiRenderer {
     GLint first;
     GLsizei count;
   };
+  struct Quad {
+    size_t run;
+    Rect bounds;
+    std::array<Vertex, 6> vertices;
+  };
 
+  void Collect(const std::vector<UiDrawItem>& items, const UiTweens& tweens);
   void AddImage(const UiDrawItem& item, const UiTweens::Look& look);
   // A plain rectangle or a sprite's shape, cropped to its fill.
   void AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color, int kind);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
+  size_t RunFor(int kind, GLuint texture, Rect bounds);
+  void LayOutVertices();
   int SpriteKind(const std::string& sprite);
   void Upload();
 
@@ -65,10 +74,12 @@ class UiRenderer {
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
-  LabelTextures labels_;
+  LabelAtlas labels_;
+  std::vector<Quad> quads_;  // in the order of the draw list
   std::vector<Vertex> vertices_;
   std::vector<Vertex> uploaded_;
   std::vector<Run> runs_;
+  std::vector<GLint> runStarts_;  // where each call's next quad goes while the vertices are laid out
   std::set<std::string, std::less<>> reportedSprites_;
 };
 

@@ -117,9 +117,37 @@ bool WorldRenderer::Init() {
   return true;
 }
 
+void WorldRenderer::Clear(std::optional<ViewFrustum> view) {
+  batcher_.Clear();
+  view_ = view;
+}
+
 void WorldRenderer::Add(const MeshRenderer& renderer) {
-  batcher_.Add(*renderer.mesh,
-               {ModelMatrix(renderer.transform()), renderer.color, renderer.unlit ? 1.0f : 0.0f});
+  const glm::mat4 model = ModelMatrix(renderer.transform());
+  if (view_) {
+    const Sphere& bounds = BoundsOf(*renderer.mesh);
+    const float stretch = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                    glm::length(glm::vec3(model[2]))});
+    // A hair larger, so rounding never leaves out a mesh that touches the view.
+    const float radius = bounds.radius * stretch * 1.001f + 1e-3f;
+    if (!view_->MayShow(glm::vec3(model * glm::vec4(bounds.center, 1)), radius)) return;
+  }
+  batcher_.Add(*renderer.mesh, {model, renderer.color, renderer.unlit ? 1.0f : 0.0f});
+}
+
+const WorldRenderer::Sphere& WorldRenderer::BoundsOf(const Mesh& mesh) {
+  const auto [found, inserted] = bounds_.try_emplace(&mesh);
+  Sphere& sphere = found->second;
+  if (!inserted || mesh.vertices.empty()) return sphere;
+  glm::vec3 low = mesh.vertices.front().position, high = low;
+  for (const MeshVertex& vertex : mesh.vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  sphere.center = (low + high) * 0.5f;
+  for (const MeshVertex& vertex : mesh.vertices)
+    sphere.radius = std::max(sphere.radius, glm::distance(vertex.position, sphere.center));
+  return sphere;
 }
 
 int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style) {
@@ -179,12 +207,11 @@ void WorldRenderer::UploadInstances() {
 
 int WorldRenderer::DrawBatches(bool translucent) {
   int drawCalls = 0;
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   for (const InstanceBatcher::Batch& batch : batcher_.batches()) {
     if (batch.translucent != translucent) continue;
     const MeshBuffers::Uploaded& mesh = meshes_.Get(*batch.mesh);
     if (mesh.indexCount == 0) continue;
-    MeshBuffers::Bind(mesh, batch.first);
+    MeshBuffers::Bind(mesh, instanceBuffer_, batch.first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(batch.count));
     ++drawCalls;

@@ -5,15 +5,20 @@
 #include <epoxy/gl.h>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <optional>
+#include <unordered_map>
 
 #include "platform/render/instance_batcher.h"
 #include "platform/render/mesh_buffers.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/view_frustum.h"
 #include "platform/render/world_style.h"
 
 namespace engine {
 
 class Camera;
+class Mesh;
 class MeshRenderer;
 
 class WorldRenderer {
@@ -26,7 +31,8 @@ class WorldRenderer {
   // False, after logging why, when a shader does not build.
   bool Init();
 
-  void Clear() { batcher_.Clear(); }
+  // Starts a frame's list of meshes; those wholly outside the view, when one is given, are left out.
+  void Clear(std::optional<ViewFrustum> view);
   void Add(const MeshRenderer& renderer);
   // Into the bound framebuffer of the given size; returns the number of draw calls.
   int Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style);
@@ -34,11 +40,20 @@ class WorldRenderer {
   size_t instanceCount() const { return batcher_.instances().size(); }
 
  private:
+  struct Sphere {
+    glm::vec3 center{0};
+    float radius = 0;
+  };
+  // Around the mesh in its own space, worked out the first time it is drawn.
+  const Sphere& BoundsOf(const Mesh& mesh);
   void UploadInstances();
   int DrawBatches(bool translucent);
   void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon);
 
   InstanceBatcher batcher_;
+  std::optional<ViewFrustum> view_;
+  // Meshes live as long as the game, so this stops growing.
+  std::unordered_map<const Mesh*, Sphere> bounds_;
   MeshBuffers meshes_;
   ShaderProgram meshShader_;
   ShaderProgram skyShader_;

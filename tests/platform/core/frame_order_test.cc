@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -125,6 +128,78 @@ TEST_F(FrameOrderTest, AnEarlierRankAddedMidFrameLeavesThatFramesOrderWholeAndRu
   EXPECT_EQ(journal, FrameOf({"early", "a", "b"}, {"early"}));
 }
 
+// A switch made in the middle of a moment takes effect where a walk over every component in order
+// would meet it: a component after the one switching it runs in that pass, one before it from the
+// next pass on.
+struct SwitchCase {
+  const char* name;
+  std::vector<std::pair<std::string, bool>> switches;  // made by "hub" in its frame, in this order
+  std::vector<std::string> frame;                      // the frame moment's pass
+  std::vector<std::string> after;                      // the after-frame pass that follows
+};
+
+class MidMomentSwitchTest : public FrameOrderTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MidMomentSwitchTest, TakesEffectWhereAWalkInOrderWouldMeetIt) {
+  const SwitchCase& c = GetParam();
+  std::map<std::string, GameObject*> objects;
+  bool switching = false;
+  LoadScene([&] {
+    objects["before"] = &Record("before").gameObject();
+    objects["off-before"] = &Record("off-before").gameObject();
+    Hook& hook = scene.CreateObject("hub").AddComponent<Hook>();
+    hook.onFrame = [&] {
+      if (!switching) return;
+      for (const auto& [name, active] : c.switches) objects.at(name)->SetActive(active);
+    };
+    objects["after"] = &Record("after").gameObject();
+    objects["off-after"] = &Record("off-after").gameObject();
+  });
+  // Frames too short for a physics step.
+  scene.Frame(0.005f);  // everything starts
+  objects["off-before"]->SetActive(false);
+  objects["off-after"]->SetActive(false);
+  journal.clear();
+  switching = true;
+  scene.Frame(0.005f);
+  std::vector<std::string> expected;
+  for (const std::string& label : c.frame) expected.push_back(label + ".frame");
+  for (const std::string& label : c.after) expected.push_back(label + ".after");
+  EXPECT_EQ(journal, expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, MidMomentSwitchTest,
+    ::testing::Values(SwitchCase{"nothing switched", {}, {"before", "after"}, {"before", "after"}},
+                      SwitchCase{"a later one switched off", {{"after", false}}, {"before"}, {"before"}},
+                      SwitchCase{"a later one switched on",
+                                 {{"off-after", true}},
+                                 {"before", "after", "off-after"},
+                                 {"before", "after", "off-after"}},
+                      SwitchCase{"an earlier one switched on",
+                                 {{"off-before", true}},
+                                 {"before", "after"},
+                                 {"before", "off-before", "after"}},
+                      SwitchCase{"an earlier one switched off and on",
+                                 {{"before", false}, {"before", true}},
+                                 {"before", "after"},
+                                 {"before", "after"}},
+                      SwitchCase{"a later one switched off and on",
+                                 {{"after", false}, {"after", true}},
+                                 {"before", "after"},
+                                 {"before", "after"}},
+                      SwitchCase{"a later one switched on and off",
+                                 {{"off-after", true}, {"off-after", false}},
+                                 {"before", "after"},
+                                 {"before", "after"}}),
+    [](const ::testing::TestParamInfo<SwitchCase>& info) {
+      std::string name = info.param.name;
+      std::replace_if(
+          name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); },
+          '_');
+      return name;
+    });
+
 struct StepCase {
   float frameTime;
   int frames;
@@ -180,6 +255,32 @@ TEST_F(FrameOrderTest, ComponentCreatedWhileStartingIsStartedInTheSamePass) {
   });
   scene.Frame(0.01f);
   EXPECT_THAT(journal, ElementsAre("child.create", "child.start", "child.frame", "child.after"));
+}
+
+// A component switched on while the starts run takes its place in their order: after the one that
+// switched it on, it starts in the same pass; before it, in the next frame's.
+TEST_F(FrameOrderTest, AComponentSwitchedOnDuringTheStartsStartsWhereItsTurnComes) {
+  GameObject* early = nullptr;
+  GameObject* late = nullptr;
+  LoadScene([&] {
+    early = &Record("early").gameObject();
+    Hook& hook = scene.CreateObject("switcher").AddComponent<Hook>();
+    hook.onStart = [&] {
+      journal.push_back("switcher.start");
+      early->SetActive(true);
+      late->SetActive(true);
+    };
+    late = &Record("late").gameObject();
+  });
+  early->SetActive(false);
+  late->SetActive(false);
+  journal.clear();
+  scene.Frame(0.005f);
+  EXPECT_THAT(journal, ElementsAre("switcher.start", "late.start", "late.frame", "late.after"))
+      << "the early one's turn had passed";
+  journal.clear();
+  scene.Frame(0.005f);
+  EXPECT_THAT(journal, ElementsAre("early.start", "early.frame", "late.frame", "early.after", "late.after"));
 }
 
 TEST_F(FrameOrderTest, InactiveObjectIsCreatedWhenFirstActivatedAndStartedNextFrame) {

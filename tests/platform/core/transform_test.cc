@@ -43,6 +43,59 @@ TEST(TransformTest, RotatedAndScaledParentMapsPointsBothWays) {
   ExpectNear(turntable.InverseTransformPoint({2, 0, 0}), {0, 0, 1});
 }
 
+// The world placement a chain of local placements gives, worked out afresh from the root down.
+struct Placement {
+  glm::vec3 position{0};
+  glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1};
+};
+Placement FromScratch(const Transform& transform) {
+  if (!transform.parent())
+    return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+  const Placement parent = FromScratch(*transform.parent());
+  return {parent.position + parent.rotation * (parent.scale * transform.localPosition()),
+          parent.rotation * transform.localRotation(), parent.scale * transform.localScale()};
+}
+
+// The cache keeps what a translation up the chain leaves alone; whatever mix of moves, turns,
+// rescales and reads comes, every level must read exactly what the chain gives from scratch.
+TEST(TransformTest, CachedWorldPlacementMatchesTheChainAfterAnyMixOfChanges) {
+  Scene scene;
+  Transform& road = scene.CreateObject("road").transform();
+  Transform& tile = scene.CreateObject("tile", &road).transform();
+  Transform& car = scene.CreateObject("car", &tile).transform();
+  Transform& zone = scene.CreateObject("zone", &car).transform();
+  Transform* const chain[] = {&road, &tile, &car, &zone};
+  zone.SetLocalPosition({0, 0.5f, 3});
+  for (int step = 0; step < 64; ++step) {
+    Transform& changed = *chain[step % 4];
+    const float amount = 0.37f * static_cast<float>(step + 1);
+    switch ((step / 4) % 4) {
+      case 0:
+        changed.SetLocalPosition(changed.localPosition() + glm::vec3(0.1f, -0.2f, -amount));
+        break;
+      case 1:
+        changed.Rotate({0, amount * 10, 0});
+        break;
+      case 2:
+        changed.SetLocalScale(glm::vec3(1 + 0.01f * static_cast<float>(step)));
+        break;
+      default:
+        changed.SetPosition(changed.position() + glm::vec3(amount, 0, 0));
+        break;
+    }
+    // Read only some levels, so that clean and stale caches meet in the chain.
+    if (step % 3 == 0) (void)car.position();
+    for (const Transform* level : chain) {
+      if (step % 2 == 0 && level == &tile) continue;
+      const Placement expected = FromScratch(*level);
+      EXPECT_EQ(level->position(), expected.position) << "step " << step;
+      EXPECT_EQ(level->rotation(), expected.rotation) << "step " << step;
+      EXPECT_EQ(level->lossyScale(), expected.scale) << "step " << step;
+    }
+  }
+}
+
 TEST(TransformTest, EulerAnglesApplyZThenXThenYInDegrees) {
   Scene scene;
   Transform& t = scene.CreateObject("t").transform();
