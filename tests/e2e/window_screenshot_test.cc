@@ -197,9 +197,8 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
   fs::path dir;
 };
 
-// The race as the program draws it after a few seconds, with saved progress in `dataDir`; nothing when
-// the race scene is not built yet.
-std::optional<StoredPng> ShootTheRace(const fs::path& shot, const fs::path& dataDir) {
+// The race as the program draws it after a few seconds, with saved progress in `dataDir`.
+StoredPng ShootTheRace(const fs::path& shot, const fs::path& dataDir) {
   // As in Draw below: under a sanitizer only the GL driver's and the desktop bus's allocations would
   // be reported as leaks at the end, so the program runs without that check here.
   const char* asan = std::getenv("ASAN_OPTIONS");
@@ -208,26 +207,23 @@ std::optional<StoredPng> ShootTheRace(const fs::path& shot, const fs::path& data
   const auto run = testing_support::RunProgram({"/usr/bin/env", options, JETLANE_BINARY, "--scene", "Game",
                                                 "--seed", "7", "--screenshot", shot.string(), "--frames",
                                                 "150", "--data-dir", dataDir.string()});
-  if (run.output.find("no scene named") != std::string::npos) return std::nullopt;
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   return render_testing::ReadStoredPngFile(shot.string());
 }
 
 TEST_F(WindowScreenshotTest, TheRaceAfterAFewSecondsShowsTheRoadAndAHudWithText) {
-  const auto png = ShootTheRace(dir / "race.png", dir);
-  if (!png) GTEST_SKIP() << "the race scene is not built yet";
-  ASSERT_EQ(png->error, "");
-  ASSERT_EQ(png->width, static_cast<uint32_t>(kWidth));
-  ASSERT_EQ(png->height, static_cast<uint32_t>(kHeight));
-  EXPECT_GT(DistinctColours(*png), 500u);
+  const StoredPng png = ShootTheRace(dir / "race.png", dir);
+  ASSERT_EQ(png.error, "");
+  ASSERT_EQ(png.width, static_cast<uint32_t>(kWidth));
+  ASSERT_EQ(png.height, static_cast<uint32_t>(kHeight));
+  EXPECT_GT(DistinctColours(png), 500u);
   // The score, speed and distance panels line the top of the screen.
-  EXPECT_GT(TextStrokes(*png, {0, 0}, {kWidth, kHeight / 5}), 300);
+  EXPECT_GT(TextStrokes(png, {0, 0}, {kWidth, kHeight / 5}), 300);
 }
 
 TEST_F(WindowScreenshotTest, TroubleWithSavedProgressIsToldOverTheRace) {
-  const auto clean = ShootTheRace(dir / "clean.png", dir / "clean");
-  if (!clean) GTEST_SKIP() << "the race scene is not built yet";
-  ASSERT_EQ(clean->error, "");
+  const StoredPng clean = ShootTheRace(dir / "clean.png", dir / "clean");
+  ASSERT_EQ(clean.error, "");
   const fs::path spoiled = dir / "spoiled";
   fs::create_directories(spoiled);
   std::ofstream(spoiled / "settings.db", std::ios::binary) << std::string(3000, 'Z');
@@ -237,11 +233,11 @@ TEST_F(WindowScreenshotTest, TroubleWithSavedProgressIsToldOverTheRace) {
     fs::path dataDir;
   };
   for (const Case& c : {Case{"reset", spoiled}, Case{"unsaved", dir / "blocker" / "data"}}) {
-    const auto told = ShootTheRace(dir / (std::string(c.name) + ".png"), c.dataDir);
-    ASSERT_TRUE(told && told->error.empty()) << c.name;
+    const StoredPng told = ShootTheRace(dir / (std::string(c.name) + ".png"), c.dataDir);
+    ASSERT_EQ(told.error, "") << c.name;
     // The notice's line sits high in the middle of the screen, under the HUD.
     const glm::uvec2 min = Pixel({440, 380}), max = Pixel({1480, 460});
-    EXPECT_GT(TextStrokes(*told, min, max), TextStrokes(*clean, min, max) + 150) << c.name;
+    EXPECT_GT(TextStrokes(told, min, max), TextStrokes(clean, min, max) + 150) << c.name;
   }
 }
 

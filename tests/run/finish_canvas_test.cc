@@ -104,7 +104,7 @@ TEST_F(FinishCanvasTest, AFailedCareerRunEarnsItsFiguresWithoutBonusAndKeepsTheL
     bool finished;
     int collected;
   };
-  for (const Case& c : {Case{"crash or time up", false, 2}, Case{"finish line short of stars", false, 1},
+  for (const Case& c : {Case{"crash or time up", false, 2}, Case{"finish line short of stars", true, 1},
                         Case{"stars but no finish", false, 3}}) {
     SCOPED_TRACE(c.what);
     FinishCanvas& results = Finish(

@@ -45,7 +45,6 @@ class RaceDeterminismTest : public testing_support::RaceTest {
     SetThrottle(1);
     StepSeconds(90);
   }
-
 };
 
 TEST_F(RaceDeterminismTest, TheSameSeedAndInputsGiveTheSameRun) {

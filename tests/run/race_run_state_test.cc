@@ -243,6 +243,9 @@ TEST_F(RaceRunStateTest, HeldBackKeyPausesAndFreezesTheRunWhileTimedSequencesGoO
   EXPECT_TRUE(run().pauseMenu->activeSelf());
   EXPECT_TRUE(motion() == paused) << "craft, road, traffic, score and nitro stand still";
   EXPECT_EQ(camera.position(), home) << "the shake ended and put the camera back";
+  Tap("pauseMenu/Resume");
+  Step();
+  EXPECT_TRUE(run().isPaused) << "resumed with the back key still held, the run pauses again at once";
 
   runtime().input().SetKey(engine::Key::Escape, false);
   Step();

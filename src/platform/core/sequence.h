@@ -54,7 +54,7 @@ class Sequence {
 };
 
 // Resumes in step 5 of the first frame whose time, less the time the wait began, reaches the
-// seconds (within 1e-6, so 18 frames of 1/60 s count as 0.3 s). Never in the pass it began in.
+// seconds (within 1e-6, so three frames of 0.1 s count as 0.3 s). Never in the pass it began in.
 struct WaitSeconds {
   float seconds;
   explicit WaitSeconds(float s) : seconds(s) {}

@@ -234,6 +234,19 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, PhysicsStepsTest,
                                            // A long stall runs at most the steps of 1/3 s.
                                            StepCase{0.5f, 3, {16, 16, 16}, 48}));
 
+// A stall that leaves more than a step over when its steps run out drops the rest, so the frames after
+// it run their own steps and no burst.
+TEST_F(FrameOrderTest, TimeLeftOverFromAStallIsDroppedNotRunLater) {
+  LoadScene([&] { Record("a"); });
+  std::vector<int> perFrame;
+  for (const float frameTime : {0.039f, 0.5f, 0.01f, 0.01f}) {
+    journal.clear();
+    scene.Frame(frameTime);
+    perFrame.push_back(static_cast<int>(std::count(journal.begin(), journal.end(), "a.step")));
+  }
+  EXPECT_EQ(perFrame, (std::vector<int>{1, 16, 1, 1}));
+}
+
 TEST_F(FrameOrderTest, ComponentCreatedDuringAFrameStartsOnTheNextFrame) {
   LoadScene([&] {
     Hook& hook = scene.CreateObject("spawner").AddComponent<Hook>();

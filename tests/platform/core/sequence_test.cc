@@ -47,6 +47,14 @@ TEST_F(SequenceTest, WaitsResumeOnTheFirstFrameTheirTimeHasPassedAt60Fps) {
   EXPECT_EQ(scene.sequences().running(), 0u);
 }
 
+// Three frames of 0.1 s add up to a shade under the float 0.3 s, and the wait still ends on the third.
+TEST_F(SequenceTest, WaitsAbsorbTheRoundingOfSummedFrameTimes) {
+  Waiter& waiter = AddWaiter({0.3f, 0.5f});
+  Run(10, 0.1f);
+  EXPECT_THAT(waiter.resumed,
+              ::testing::UnorderedElementsAre(std::pair(0.3f, int64_t{4}), std::pair(0.5f, int64_t{6})));
+}
+
 TEST_F(SequenceTest, SequenceRunsAtOnceUpToItsFirstWaitAndStepsByFrames) {
   struct Stepper : Component {
     std::vector<std::string> notes;

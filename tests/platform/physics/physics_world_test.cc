@@ -109,6 +109,8 @@ TEST(PhysicsWorldLifetimeTest, AWorldGoneBeforeTheSceneIsNotReachedFromIt) {
   BoxCollider& collider = scene.CreateObject("coin").AddComponent<BoxCollider>();
   world.reset();
   collider.gameObject().SetActive(false);  // would reach the gone world if it still counted as a member
+  // Reaching the freed world here is what the sanitizer build catches; the collider itself just leaves.
+  EXPECT_FALSE(collider.isActiveAndEnabled());
 }
 
 }  // namespace
