@@ -1,6 +1,7 @@
 #include "platform/settings/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -434,6 +435,35 @@ TEST_F(SqliteSettingsStoreTest, AReopenedDatabaseHoldsWhatWasCommitted) {
   EXPECT_EQ(store->Find("retyped"), SettingValue::Int(9));
   EXPECT_EQ(store->GetFloat("volume", 1), 0.5f);
   EXPECT_TRUE(Log::Captured().empty());
+}
+
+// A commit that fails part of the way through leaves nothing of itself behind: the next commit goes
+// through and the file holds what the store holds.
+TEST_F(SqliteSettingsStoreTest, ACommitThatFailsPartWayIsUndoneAndTheNextGoesThrough) {
+  SaveProgress();
+  const auto sql = [this](const char* statement) {
+    sqlite3* raw = nullptr;
+    EXPECT_EQ(sqlite3_open(db().c_str(), &raw), SQLITE_OK);
+    const int code = sqlite3_exec(raw, statement, nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    return code;
+  };
+  auto store = SettingsStore::OpenDirectory(folder_);
+  ASSERT_EQ(sql("CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'poison' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+            SQLITE_OK);
+  store->SetInt("money", 1);
+  store->SetInt("poison", 1);
+  store->Flush();
+  EXPECT_FALSE(Log::Captured().empty()) << "the failed commit is told";
+  ASSERT_EQ(sql("DROP TRIGGER refuse"), SQLITE_OK) << "the failed commit let go of the database";
+  store->SetInt("rate", 7);
+  store->Flush();
+  store.reset();
+  const auto reopened = SettingsStore::OpenDirectory(folder_);
+  EXPECT_EQ(reopened->GetInt("money", 0), 1);
+  EXPECT_EQ(reopened->GetInt("poison", 0), 1);
+  EXPECT_EQ(reopened->GetInt("rate", 0), 7);
 }
 
 TEST_F(SqliteSettingsStoreTest, AZeroLengthFileOpensAsAnEmptyDatabase) {
