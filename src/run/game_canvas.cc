@@ -216,10 +216,7 @@ void GameCanvas::GorevKontrol() {
   kalanYolText->SetText(engine::OneDecimalText(kalanYol).Append("km"));
   kalanTime -= engine::Time::deltaTime();
   kalanTimeText->SetText(engine::OneDecimalText(kalanTime));
-  if (kalanTime < 0) {
-    craft.isTimeUp = true;
-    craft.isFinal = true;
-  }
+  if (kalanTime < 0) craft.EndRun(PlaneController::Outcome::TimeUp);
 }
 
 void GameCanvas::ShowStarCount() {

@@ -135,4 +135,22 @@ void PlaneController::EndOfRunStep() {
   GameCanvas::Instance->Finito();
 }
 
+void PlaneController::EndRun(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Crash:
+      isCrash = true;
+      break;
+    case Outcome::TimeUp:
+      isTimeUp = true;
+      break;
+    case Outcome::Finish:
+      isFinish = true;
+      break;
+    case Outcome::UnFinish:
+      isUnFinish = true;
+      break;
+  }
+  isFinal = true;
+}
+
 }  // namespace game

@@ -32,6 +32,8 @@ class PlaneController : public engine::Component, public engine::SharedInstance<
   float targetX = 15;
   float targetY = 15;
   float axisSense = 0.2f;
+  // How the run ended: isFinal with the flag of each outcome that ended it, set only by EndRun. The
+  // finish gate still counts when it reaches a craft whose run a crash or the clock already ended.
   bool isFinal = false;
   bool isFinish = false;
   bool isUnFinish = false;
@@ -54,6 +56,10 @@ class PlaneController : public engine::Component, public engine::SharedInstance<
   float manevraRate = 0;
   float slowCo = 0;
   engine::Transform* parent = nullptr;
+
+  enum class Outcome { Crash, TimeUp, Finish, UnFinish };
+  // Ends the run with this outcome: its flag and isFinal together.
+  void EndRun(Outcome outcome);
 
   void OnCreate() override;
   void OnStart() override;

@@ -99,8 +99,7 @@ void PlaneTrigger::Crash(engine::GameObject& wreck) {
   run.healthSlider->SetValue(0);
   PlaneController& craft = *PlaneController::Instance;
   craft.transform().SetParent(&wreck.transform());
-  craft.isCrash = true;
-  craft.isFinal = true;
+  craft.EndRun(PlaneController::Outcome::Crash);
   StartSequence(WreckRun());
 }
 
@@ -139,11 +138,8 @@ void PlaneTrigger::CheckPoint(engine::GameObject& gate) {
 void PlaneTrigger::Finish() {
   PlaneController& craft = *PlaneController::Instance;
   const GameCanvas& run = *GameCanvas::Instance;
-  if (run.toplananStar < run.gorevStar)
-    craft.isUnFinish = true;
-  else
-    craft.isFinish = true;
-  craft.isFinal = true;
+  craft.EndRun(run.toplananStar < run.gorevStar ? PlaneController::Outcome::UnFinish
+                                                : PlaneController::Outcome::Finish);
 }
 
 engine::Sequence PlaneTrigger::ScoreComboRun() {
