@@ -8,17 +8,18 @@
 #include "build_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "services/run_mode.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
 
 namespace app {
 namespace {
 
-// The endless modes' best-score keys by mode; the career (0) keeps none.
+// The endless modes' best-score keys by mode; the career keeps none.
 std::optional<std::string_view> BestKeyOf(int mode) {
-  if (mode == 1) return game::kBest1.key.name;
-  if (mode == 2) return game::kBest2.key.name;
-  return std::nullopt;
+  const std::optional<game::IntKey> best = game::BestScoreKey(game::RunModeOf(mode));
+  if (!best) return std::nullopt;
+  return best->name;
 }
 
 int RunMode(const engine::SettingsStore& settings) {

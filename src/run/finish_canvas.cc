@@ -16,6 +16,7 @@
 #include "run/plane_trigger.h"
 #include "services/button_click.h"
 #include "services/reklam_script.h"
+#include "services/run_mode.h"
 #include "services/scene_names.h"
 #include "services/ses_obje.h"
 #include "services/wallet.h"
@@ -36,13 +37,10 @@ void FinishCanvas::OnStart() {
   loadingScreen->SetActive(false);
   i = Read(kMod);
   yourHighText->SetText(engine::IntText(engine::TruncateToInt(GameCanvas::Instance->score)));
-  if (i != 0) {
+  if (const std::optional<IntKey> best = BestScoreKey(RunModeOf(i))) {
     levelContainer->SetActive(false);
     hsContainer->SetActive(true);
-    if (i == 1)
-      HighScore1();
-    else
-      HighScore2();
+    HighScore(*best);
   } else {
     levelContainer->SetActive(true);
     levelText->SetText(engine::IntText(Read(kOynananLevel)));
@@ -93,7 +91,7 @@ void FinishCanvas::CalculateMoney() {
   tersMonText->SetText(engine::IntText(tM));
 
   fM = 0;
-  if (i == 0) {
+  if (HasMission(RunModeOf(i))) {
     const bool passed = PlaneController::Instance->isFinish && run.toplananStar >= run.gorevStar;
     if (passed) {
       // A tampered level at the top of the int range stays there instead of wrapping round.

@@ -76,8 +76,6 @@ class FinishCanvas : public engine::Component, public engine::SharedInstance<Fin
   void IkiKatOdul();
 
  private:
-  void HighScore1() { HighScore(kBest1.key); }
-  void HighScore2() { HighScore(kBest2.key); }
   void HighScore(IntKey best);
   void CalculateMoney();
   void ShowMark(const std::string& sprite);

@@ -20,6 +20,7 @@
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
 #include "services/reklam_script.h"
+#include "services/run_mode.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
 
@@ -101,19 +102,8 @@ void GameCanvas::Finito() {
 void GameCanvas::OyunModAtama() {
   if (!Has(kMod)) Write(kMod.key, 0);
   mod = Read(kMod);
-  switch (mod) {
-    case 2:
-      isHasTers = true;
-      break;
-    case 1:
-      isHasTers = false;
-      break;
-    case 0:
-      GorevAtama();
-      break;
-    default:
-      break;
-  }
+  isHasTers = HasOncomingTraffic(runMode());
+  if (HasMission(runMode())) GorevAtama();
 }
 
 void GameCanvas::EkstraKontrol() {

@@ -7,6 +7,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/sequence.h"
 #include "platform/core/shared_instance.h"
+#include "services/run_mode.h"
 
 namespace engine {
 class Camera;
@@ -107,6 +108,8 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   void Finito();
 
   void OyunModAtama();
+  // What the stored mode means, read once into `mod` when the run starts.
+  RunMode runMode() const { return RunModeOf(mod); }
   void EkstraKontrol();
   void SkorHesap();
   void Combo();

@@ -27,7 +27,7 @@ void PlaneTrigger::OnTriggerEnter(engine::BoxCollider& other) {
   if (object.CompareTag("Gold")) {
     Gold(object);
   } else if (object.CompareTag("Makas")) {
-    if (open && run.hiz > kNearMissSpeedShown) NearMiss(run.mod == 0);
+    if (open && run.hiz > kNearMissSpeedShown) NearMiss(HasMission(run.runMode()));
   } else if (object.CompareTag("Enemy")) {
     if (!open) return;
     if (run.health >= 2)

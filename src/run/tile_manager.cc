@@ -111,7 +111,7 @@ void TileManager::SpawnGolds(float z) {
       break;
     case 3:
     case 4:
-      if (run.mod == 0 && run.toplananStar < run.gorevStar) SpawnStar(z);
+      if (HasMission(run.runMode()) && run.toplananStar < run.gorevStar) SpawnStar(z);
       return;
     case 6:
     case 8:
