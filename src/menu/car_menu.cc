@@ -10,6 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/number_text.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/label.h"
 #include "services/button_click.h"
 #include "services/reklam_script.h"

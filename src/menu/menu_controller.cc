@@ -9,6 +9,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
+#include "platform/core/wiring.h"
 #include "platform/input/input.h"
 #include "platform/system/application.h"
 #include "platform/system/store_page_url.h"
@@ -48,8 +49,8 @@ void MenuController::OnCreate() {
 }
 
 void MenuController::OnStart() {
-  assert(anaEkran && arabaEkran && modEkran && exitEkran && settingsEkran && otherGamesScreen &&
-         volumeSlider && ekstraBtn &&
+  assert(engine::AllSet(anaEkran, arabaEkran, modEkran, exitEkran, settingsEkran, otherGamesScreen,
+                        volumeSlider, ekstraBtn) &&
          "MenuController: BuildMenuScreens must give it every screen, overlay and the volume slider");
   InitialVol();
   DilAta();

@@ -10,6 +10,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/label.h"
 #include "services/button_click.h"
 #include "services/reklam_script.h"
@@ -46,7 +47,7 @@ void Show(engine::Label* label, std::string_view text) {
 }  // namespace
 
 void ModEkran::OnStart() {
-  assert(gorevCanvas && levelText && oneHighScoreText && twoHighScoreText && rateUsTemplate &&
+  assert(engine::AllSet(gorevCanvas, levelText, oneHighScoreText, twoHighScoreText) && rateUsTemplate &&
          "ModEkran: BuildModeScreen must give it its mission panel, figures and the rate prompt's template");
   gorevCanvas->SetActive(false);
   levelText->SetText(engine::IntText(Read(kLevel)));

@@ -1,5 +1,6 @@
 #include "run/finish_canvas.h"
 
+#include <cassert>
 #include <limits>
 
 #include "menu/menu_controller.h"
@@ -9,6 +10,7 @@
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/wiring.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "run/game_canvas.h"
@@ -32,6 +34,11 @@ void FinishCanvas::OnCreate() {
 }
 
 void FinishCanvas::OnStart() {
+  assert(engine::AllSet(restartAnim, forwardAnim, levelContainer, hsContainer, newHighText, reklamIzleBtn, x2,
+                        yourHighText, highText, distanceText, disMonText, goldText, goldMonText, speedText,
+                        speedMonText, makasText, makasMontext, tersSeritText, tersMonText, finalMonText,
+                        levelText, totalMoneyText, ektraMoneyText, finalImg, okOrNoLevelImg, loadingScreen) &&
+         "FinishCanvas: ResultsScreenTemplate's builder must set every row, mark and button");
   if (ReklamScript::Instance)
     ReklamScript::Instance->SetPayout(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
   loadingScreen->SetActive(false);

@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
+#include "platform/core/wiring.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/label.h"
@@ -48,6 +49,13 @@ void GameCanvas::OnCreate() {
 }
 
 void GameCanvas::OnStart() {
+  assert(engine::AllSet(zeroP, controlCanvas, timeIsUp, unFinishStar, pauseMenu, healthSlider, yolSlider,
+                        hizSlider, comboSlider, nosSlider, hizText, distanceText, highSpeedText,
+                        tersSeritText, goldText, scoreText, scoreCombo, timeCombo, checkTime, comboText,
+                        kalanYolText, kalanTimeText, kalanStarText, UnFinishText, highSpeedContainer,
+                        tersSeritContainer, comboContainer, scoreComboObj, timeComboObj, checkTimeObj,
+                        levelCanvas, tileManager) &&
+         "GameCanvas: BuildRaceScene, BuildRaceHud and BuildControlOverlay must set every HUD reference");
   // No banner covers a run, also when the race is the first scene the game opens.
   if (ReklamScript::Instance) ReklamScript::Instance->DestroyBannerAd();
   CameraStartCheck();

@@ -1,8 +1,11 @@
 #include "run/plane_trigger.h"
 
+#include <cassert>
+
 #include "platform/audio/audio_source.h"
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
+#include "platform/core/wiring.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -19,6 +22,12 @@ constexpr float kNearMissSpeedShown = 99;
 constexpr glm::vec4 kPureGreen{0, 1, 0, 1};
 
 }  // namespace
+
+void PlaneTrigger::OnStart() {
+  assert(engine::AllSet(patlamaObje, dumanObje, nosObje) &&
+         "PlaneTrigger: the aircraft's template (AircraftTemplates) must give it its explosion, smoke and "
+         "flame");
+}
 
 void PlaneTrigger::OnTriggerEnter(engine::BoxCollider& other) {
   engine::GameObject& object = other.gameObject();

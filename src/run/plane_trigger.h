@@ -21,6 +21,7 @@ class PlaneTrigger : public engine::Component, public engine::SharedInstance<Pla
   int makasCount = 0;
 
   void OnCreate() override { KeepFirstInstance(); }
+  void OnStart() override;
   void OnTriggerEnter(engine::BoxCollider& other) override;
 
   engine::Sequence ScoreComboRun();
