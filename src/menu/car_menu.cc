@@ -51,7 +51,7 @@ void CarMenu::OnCreate() {
 
 void CarMenu::OnStart() {
   assert(std::all_of(cars.begin(), cars.end(), [](const engine::GameObject* car) { return car; }) &&
-         moneyText && kilitImg && buyCarButton && nextCar && previousCar && Abilities::Instance &&
+         engine::AllSet(moneyText, kilitImg, buyCarButton, nextCar, previousCar, Abilities::Instance) &&
          "CarMenu: BuildGarage must give it the turntable's five models, its widgets and the upgrade panel");
   IlkCarAtama();
   CarSeninMiAtama();
