@@ -21,6 +21,7 @@ namespace game {
 
 class FinishCanvas : public engine::Component, public engine::SharedInstance<FinishCanvas> {
  public:
+  // The run's figures as priced: mode, counts, each line's money and the total.
   int i = 0;
   int g = 0;
   int m = 0;
@@ -34,6 +35,7 @@ class FinishCanvas : public engine::Component, public engine::SharedInstance<Fin
   float d = 0;
   float s = 0;
   float t = 0;
+  // The screen: buttons, the mode's corner, rows and marks.
   engine::Animator* restartAnim = nullptr;
   engine::Animator* forwardAnim = nullptr;
   engine::GameObject* levelContainer = nullptr;

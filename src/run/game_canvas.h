@@ -21,6 +21,7 @@ namespace game {
 
 class GameCanvas : public engine::Component, public engine::SharedInstance<GameCanvas> {
  public:
+  // The scene: the road's zero point, the results screen's template, the overlays and outcome banners.
   engine::Transform* zeroP = nullptr;
   engine::ObjectTemplate finishCanvas;
   engine::GameObject* controlCanvas = nullptr;
@@ -28,6 +29,7 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   engine::GameObject* crack = nullptr;
   engine::GameObject* unFinishStar = nullptr;
   engine::GameObject* pauseMenu = nullptr;
+  // HUD gauges and labels.
   engine::Slider* healthSlider = nullptr;
   engine::Slider* yolSlider = nullptr;
   engine::Slider* hizSlider = nullptr;
@@ -47,6 +49,7 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   engine::Label* kalanTimeText = nullptr;
   engine::Label* kalanStarText = nullptr;
   engine::Label* UnFinishText = nullptr;
+  // Streak, combo and checkpoint pop-ups, and the career panel.
   engine::GameObject* highSpeedContainer = nullptr;
   engine::GameObject* tersSeritContainer = nullptr;
   engine::GameObject* comboContainer = nullptr;
@@ -54,10 +57,12 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   engine::GameObject* timeComboObj = nullptr;
   engine::GameObject* checkTimeObj = nullptr;
   engine::GameObject* levelCanvas = nullptr;
+  // Career gates and what they are laid on; the craft, once it exists.
   engine::ObjectTemplate checkPointLine;
   engine::ObjectTemplate finishLine;
   engine::GameObject* tileManager = nullptr;
   engine::Transform* target = nullptr;
+  // The run state: speed shown, streaks, score, nitro, combo.
   float hiz = 0;
   float highSpeedTimer = 0;
   float hsTimer = 0;
@@ -77,11 +82,13 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   int health = 2;
   int gold = 0;
   int combo = 0;
+  // Cameras and their shake.
   engine::Camera* headCamera = nullptr;
   engine::Camera* topCamera = nullptr;
   engine::Camera* finishCam = nullptr;
   float duration = 0.3f;
   float magnitude = 0.1f;
+  // Mode, career mission and difficulty.
   int mod = 0;
   int oynananLevel = 0;
   float spanwZ_Finishline = 1500;
