@@ -24,6 +24,16 @@
 #include "services/wallet.h"
 
 namespace game {
+namespace {
+
+// One priced row of the screen: the figure as shown, and the money it earns, which it returns.
+int PriceRow(engine::Label& figure, engine::Label& money, const engine::ShortText& shown, int earned) {
+  figure.SetText(shown);
+  money.SetText(engine::IntText(earned));
+  return earned;
+}
+
+}  // namespace
 
 FinishCanvas::~FinishCanvas() {
   if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::IkiKat);
@@ -73,29 +83,18 @@ void FinishCanvas::HighScore(IntKey bestKey) {
 void FinishCanvas::CalculateMoney() {
   const GameCanvas& run = *GameCanvas::Instance;
   d = run.distance;
-  distanceText->SetText(engine::OneDecimalText(d).Append(" km"));
-  dM = engine::TruncateToInt(d * 10);
-  disMonText->SetText(engine::IntText(dM));
-
+  dM = PriceRow(*distanceText, *disMonText, engine::OneDecimalText(d).Append(" km"),
+                engine::TruncateToInt(d * 10));
   g = run.gold;
-  goldText->SetText(engine::IntText(g));
-  gM = g * 5;
-  goldMonText->SetText(engine::IntText(gM));
-
+  gM = PriceRow(*goldText, *goldMonText, engine::IntText(g), g * 5);
   s = run.highSpeedTimer;
-  speedText->SetText(engine::OneDecimalText(s).Append(" s"));
-  sM = engine::TruncateToInt(s * 2);
-  speedMonText->SetText(engine::IntText(sM));
-
+  sM = PriceRow(*speedText, *speedMonText, engine::OneDecimalText(s).Append(" s"),
+                engine::TruncateToInt(s * 2));
   m = PlaneTrigger::Instance ? PlaneTrigger::Instance->makasCount : 0;
-  makasText->SetText(engine::IntText(m));
-  mM = m * 3;
-  makasMontext->SetText(engine::IntText(mM));
-
+  mM = PriceRow(*makasText, *makasMontext, engine::IntText(m), m * 3);
   t = run.tersSeritTimer;
-  tersSeritText->SetText(engine::OneDecimalText(t).Append(" s"));
-  tM = engine::TruncateToInt(t * 3);
-  tersMonText->SetText(engine::IntText(tM));
+  tM = PriceRow(*tersSeritText, *tersMonText, engine::OneDecimalText(t).Append(" s"),
+                engine::TruncateToInt(t * 3));
 
   fM = 0;
   if (HasMission(RunModeOf(i))) {
