@@ -152,19 +152,21 @@ void PlaneTrigger::Finish() {
 }
 
 engine::Sequence PlaneTrigger::ScoreComboRun() {
-  GameCanvas& run = *GameCanvas::Instance;
-  run.scoreComboObj->SetActive(true);
-  co_await engine::WaitSeconds(0.3f);
-  run.score += static_cast<float>(run.combo) * 100;
-  run.scoreComboObj->SetActive(false);
+  return ComboGainRun(GameCanvas::Instance->scoreComboObj, &GameCanvas::score, 100);
 }
 
 engine::Sequence PlaneTrigger::TimeComboRun() {
+  return ComboGainRun(GameCanvas::Instance->timeComboObj, &GameCanvas::kalanTime, 0.1f);
+}
+
+// The gain is counted when the pop-up goes, from the combo as it stands then.
+engine::Sequence PlaneTrigger::ComboGainRun(engine::GameObject* popup, float GameCanvas::*gained,
+                                            float perCombo) {
   GameCanvas& run = *GameCanvas::Instance;
-  run.timeComboObj->SetActive(true);
+  popup->SetActive(true);
   co_await engine::WaitSeconds(0.3f);
-  run.kalanTime += static_cast<float>(run.combo) * 0.1f;
-  run.timeComboObj->SetActive(false);
+  run.*gained += static_cast<float>(run.combo) * perCombo;
+  popup->SetActive(false);
 }
 
 engine::Sequence PlaneTrigger::CheckTimeRun() {

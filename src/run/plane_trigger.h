@@ -13,6 +13,8 @@ class GameObject;
 
 namespace game {
 
+class GameCanvas;
+
 class PlaneTrigger : public engine::Component, public engine::SharedInstance<PlaneTrigger> {
  public:
   engine::GameObject* patlamaObje = nullptr;
@@ -33,6 +35,8 @@ class PlaneTrigger : public engine::Component, public engine::SharedInstance<Pla
   engine::Sequence WreckRun();
 
  private:
+  // A near miss's pop-up, and what it adds when it goes: to the score, or to the career's time.
+  engine::Sequence ComboGainRun(engine::GameObject* popup, float GameCanvas::*gained, float perCombo);
   void Gold(engine::GameObject& coin);
   void NearMiss(bool careerForm);
   void Hit(engine::GameObject& vehicle);
