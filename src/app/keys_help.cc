@@ -32,7 +32,8 @@ struct Column {
 
 constexpr const char* kActions = "Left / right\nDive / climb\nThrottle\nNitro\nCamera\nPause\nResume\nMenus";
 constexpr const char* kKeyboard =
-    "\u2190 \u2192  or  A D\n\u2193 \u2191  or  S W\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nEnter or P\nArrows, Enter";
+    "\u2190 \u2192  or  A D\n\u2193 \u2191  or  S W\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nEnter or "
+    "P\nArrows, Enter";
 constexpr const char* kGamepad = "Left stick\nLeft stick\nRT / LT\nA (hold)\nY\nStart\nA\nD-pad, A";
 // Height is what the race is about, and the chase view hides it best.
 constexpr const char* kHeightTip =

@@ -20,7 +20,16 @@ constexpr size_t kMaxSceneName = 64;
 constexpr size_t kMaxKeyName = 256;
 constexpr int kMaxScreenSide = 16384;
 
-enum class EventKind : uint8_t { Key = 1, Pointer, Screen, FrameTime, FocusHidden, Controls, Request, RunPaused };
+enum class EventKind : uint8_t {
+  Key = 1,
+  Pointer,
+  Screen,
+  FrameTime,
+  FocusHidden,
+  Controls,
+  Request,
+  RunPaused
+};
 
 enum ControlBits : uint32_t {
   kJoystick = 1u << 0,

@@ -75,7 +75,8 @@ float ReplayPlayer::BeforeFrame() {
     for (const ReplayEvent& event : replay_.records[nextRecord_].events) {
       // The live loop settles the controls' mode after the screen, the frame time and a hidden focus.
       if (!std::holds_alternative<ReplayScreen>(event) && !std::holds_alternative<ReplayFrameTime>(event) &&
-          !std::holds_alternative<ReplayFocusHidden>(event) && !std::holds_alternative<ReplayRunPaused>(event))
+          !std::holds_alternative<ReplayFocusHidden>(event) &&
+          !std::holds_alternative<ReplayRunPaused>(event))
         updateMode();
       Apply(event);
     }
