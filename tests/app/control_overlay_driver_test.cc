@@ -116,9 +116,11 @@ engine::GameObject& AddPauseOverlay(std::vector<std::string>& journal) {
   engine::Canvas& canvas = ui::MakeCanvas("pauseMenu", 20);
   engine::Transform& root = canvas.transform();
   ui::MakeImage("Shade", root, ui::FillParent(), ui::colors::kShade).raycastBlocker = true;
-  for (const auto& [name, y] : {std::pair{"Resume", -80.0f}, {"Restart", 70.0f}})
+  for (const auto& [caption, y] : {std::pair{"Resume", -80.0f}, {"Restart", 70.0f}}) {
+    const std::string name = caption;  // a copy the click can keep
     ui::MakeButton(name, root, {{0.5f, 0.5f}, {0, y}, {520, 120}}, name,
-                   [&journal, name] { journal.push_back(std::string(name) + ".click"); });
+                   [&journal, name] { journal.push_back(name + ".click"); });
+  }
   return canvas.gameObject();
 }
 

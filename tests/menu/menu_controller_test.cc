@@ -61,7 +61,8 @@ TEST_F(MenuControllerTest, AVolumeNeverStoredShowsFull) {
 
 // A damaged save may hold any float; the master volume only takes 0 to 1.
 TEST_F(MenuControllerTest, AStoredVolumeOutsideItsRangeIsHeldToIt) {
-  for (const auto& [stored, heard] : {std::pair{2.5f, 1.0f}, std::pair{-1.0f, 0.0f}}) {
+  for (const auto& [saved, heard] : {std::pair{2.5f, 1.0f}, std::pair{-1.0f, 0.0f}}) {
+    const float stored = saved;  // a copy the preparation can keep
     EnterMenu(false, [stored] { Write(kVolume.key, stored); });
     EXPECT_FLOAT_EQ(menu().volumeSlider->value(), heard) << stored;
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), heard) << stored;
