@@ -157,13 +157,6 @@ glm::uvec2 Pixel(glm::vec2 reference) {
   return glm::uvec2(reference * (2.0f / 3.0f));
 }
 
-// The window tests run once in each context; CTest sets this for the OpenGL ES round, as it would be
-// set for the program.
-bool DrawsThroughGles() {
-  const char* gles = std::getenv("JETLANE_GLES");
-  return gles && std::string_view(gles) == "1";
-}
-
 class WindowScreenshotTest : public testing_support::HeadlessTest {
  protected:
   void SetUp() override {
@@ -195,7 +188,7 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
     options.frames = frames;
     options.fixedFrameTime = true;
     options.renderScale = renderScale;
-    options.gles = DrawsThroughGles();
+    options.gles = testing_support::VirtualDisplay::DrawsThroughGles();
     const auto loop = app::WindowLoop::Open(options);
     if (!loop) return render_testing::ReadStoredPng({});
     EXPECT_EQ(loop->Run(runtime()), 0);

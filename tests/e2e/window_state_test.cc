@@ -34,6 +34,7 @@ class WindowStateTest : public testing_support::HeadlessTest {
     options.frames = 5;
     options.fixedFrameTime = true;
     options.vsync = false;
+    options.gles = testing_support::VirtualDisplay::DrawsThroughGles();
     return app::WindowLoop::Open(options);
   }
 
