@@ -13,7 +13,7 @@
 #include "platform/core/random.h"
 #include "platform/system/recording_url_opener.h"
 #include "platform/system/sdl_url_opener.h"
-#include "platform/system/user_data_folder.h"
+#include "platform/system/file_locations.h"
 #include "services/settings_keys.h"
 
 namespace app {

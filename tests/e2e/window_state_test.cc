@@ -192,4 +192,29 @@ TEST_F(WindowStateTest, APlaceOffEveryDisplayOpensTheWindowOnTheScreen) {
   EXPECT_LE(at.y + size.y, screen.y);
 }
 
+// A phone's back key reaches SDL as its own key; the game answers it as it answers Escape, by pausing
+// the run.
+TEST_F(WindowStateTest, ThePhonesBackKeyPausesARunAsEscapeDoes) {
+  ASSERT_TRUE(scene().LoadNow("Game"));
+  const auto loop = OpenWindow();
+  ASSERT_TRUE(loop);
+  ASSERT_EQ(loop->Run(runtime()), 0);
+  const auto pressBack = [&] {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.windowID = SDL_GetWindowID(GameWindow());
+      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+      event.key.keysym.sym = SDLK_AC_BACK;
+      SDL_PushEvent(&event);
+      ASSERT_EQ(loop->Run(runtime()), 0);
+    }
+  };
+  ASSERT_FALSE(game::GameCanvas::Instance->isPaused);
+  pressBack();
+  EXPECT_TRUE(game::GameCanvas::Instance->isPaused) << "the back key pauses the run";
+  EXPECT_TRUE(game::GameCanvas::Instance->pauseMenu->activeInHierarchy()) << "under the pause overlay";
+}
+
 }  // namespace
