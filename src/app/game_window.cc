@@ -96,6 +96,9 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::CreateContext(glm::ivec2 size, bool glesOnly) {
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+  glesOnly = true;  // a phone has no desktop OpenGL to try first
+#endif
   std::string failures;
   for (const ContextKind& kind : kKinds) {
     if (glesOnly && kind.profile != SDL_GL_CONTEXT_PROFILE_ES) continue;
