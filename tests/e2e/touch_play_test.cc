@@ -1,6 +1,8 @@
 // The game played by touch alone, as on a phone: fingers only (no keys, no mouse, no driver taps) from
-// the main screen through the garage and the mode screen into a race, steering, nitro, a pause and
-// back to the garage, in a window shaped like a phone held sideways and in the smallest window.
+// the main screen through the garage and the mode screen into a race, steering, throttle, nitro, a
+// pause and back to the garage, then a second race to its end and from its results to the garage, in
+// a window shaped like a phone held sideways and in the smallest window. Only the crash that ends the
+// second race is staged, since a touch cannot aim the traffic.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -15,8 +17,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/virtual_joystick.h"
+#include "run/enemy_object_pooler.h"
+#include "run/finish_canvas.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "support/headless_fixture.h"
@@ -94,6 +99,13 @@ class TouchPlayTest : public testing_support::HeadlessTest, public ::testing::Wi
     TapAt(CenterOf(path));
   }
 
+  // The traffic's first car, put right in front of the craft.
+  static void StageACarAhead() {
+    engine::GameObject& car = *game::EnemyObjectPooler::Instance->enemyPooledObjects.at(0);
+    const glm::vec3 craft = game::PlaneController::Instance->transform().position();
+    car.transform().SetPosition(craft + glm::vec3(0, 0, 6));
+    car.SetActive(true);
+  }
   static bool Showing(const engine::GameObject* screen) { return screen && screen->activeInHierarchy(); }
   static float RoadDepth() { return game::GameCanvas::Instance->zeroP->position().z; }
 
@@ -101,7 +113,7 @@ class TouchPlayTest : public testing_support::HeadlessTest, public ::testing::Wi
   std::unique_ptr<app::WindowLoop> loop;
 };
 
-TEST_P(TouchPlayTest, FingersAloneTakeARunFromTheMenuThroughAPauseBackToTheGarage) {
+TEST_P(TouchPlayTest, FingersAloneTakeRunsFromTheMenuThroughAPauseAndACrashBackToTheGarage) {
   Frames(3);
   ASSERT_EQ(glm::ivec2(runtime().ui().screenSize()), GetParam().size)
       << "the UI lays out in the window's pixels";
@@ -139,6 +151,19 @@ TEST_P(TouchPlayTest, FingersAloneTakeARunFromTheMenuThroughAPauseBackToTheGarag
   Frames(2);
   EXPECT_EQ(joystick.direction(), glm::vec2(0, 0)) << "the stick springs back when the finger lifts";
 
+  // The throttle follows a finger dragged up along it, and stays where the finger left it.
+  const glm::vec2 throttle = CenterOf("controlCanvas/throttleSlider");
+  auto& slider = *scene().FindPath("controlCanvas/throttleSlider")->GetComponent<engine::Slider>();
+  PushFinger(SDL_FINGERDOWN, 3, throttle);
+  Frames(2);
+  const float middle = slider.normalizedValue();
+  PushFinger(SDL_FINGERMOTION, 3, throttle - glm::vec2(0, runtime().ui().screenSize().y * 0.15f));
+  Frames(2);
+  PushFinger(SDL_FINGERUP, 3, throttle - glm::vec2(0, runtime().ui().screenSize().y * 0.15f));
+  Frames(2);
+  EXPECT_NEAR(middle, 0.5f, 0.1f) << "the finger came down in the middle of the throttle";
+  EXPECT_GT(slider.normalizedValue(), middle + 0.2f) << "and took it up";
+
   // Nitro burns while a second finger holds its button, and stops when it lifts.
   const glm::vec2 nitro = CenterOf("controlCanvas/NosDown");
   PushFinger(SDL_FINGERDOWN, 2, nitro);
@@ -166,6 +191,27 @@ TEST_P(TouchPlayTest, FingersAloneTakeARunFromTheMenuThroughAPauseBackToTheGarag
     return engine::SceneManager::ActiveSceneName() == "MainMenu" && game::MenuController::Instance &&
            Showing(game::MenuController::Instance->arabaEkran);
   })) << "back in the garage";
+
+  // A second run, played to its end: it needs no help panel now, and a crash on its last heart
+  // brings the results screen, whose way out leads to the garage.
+  Tap("MenuCanvas/arabaEkran/Play2Btn");
+  ASSERT_TRUE(FramesUntil([] { return Showing(game::MenuController::Instance->modEkran); }));
+  Tap("MenuCanvas/modEkran/Endless/OneWayBtn");
+  ASSERT_TRUE(FramesUntil([this] {
+    return engine::SceneManager::ActiveSceneName() == "Game" &&
+           scene().FindPath("controlCanvas/moveJoystick");
+  }));
+  Frames(30);
+  game::GameCanvas::Instance->health = 1;
+  StageACarAhead();
+  ASSERT_TRUE(FramesUntil([] { return game::PlaneController::Instance->isCrash; })) << "the crash";
+  ASSERT_TRUE(FramesUntil([] { return game::FinishCanvas::Instance != nullptr; })) << "the results";
+  Frames(60);
+  Tap("FinishCanvas/Forward");
+  EXPECT_TRUE(FramesUntil([] {
+    return engine::SceneManager::ActiveSceneName() == "MainMenu" && game::MenuController::Instance &&
+           Showing(game::MenuController::Instance->arabaEkran);
+  })) << "the results screen leads back to the garage";
 }
 
 // A phone's 2400x1080 landscape screen at half size, and the smallest window the game opens in.
