@@ -1,4 +1,4 @@
-// Kept to prove the check above catches game code that opens a file by its own path.
+// Kept to prove the layering check catches game code that opens a file by its own path.
 #include <cstdio>
 
 void ReadSomething() {
