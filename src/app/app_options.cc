@@ -93,6 +93,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                             "Simulation: end a run still going after this much game time (default 5)")
                  ->check(CLI::Range(0.1f, 600.0f)));
   cli.add_flag("!--no-vsync", o.vsync, "Window: do not wait for the display between frames (for measuring)");
+  cli.add_flag("--gles", o.gles, "Window: draw through OpenGL ES 3.0, as a phone does")
+      ->envname("JETLANE_GLES");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <optional>
 #include <string>
 
@@ -21,9 +22,11 @@ struct AppOptions {
   bool verbose = false;  // info lines to the terminal too, not only errors
   engine::LocalAdMode ads = engine::LocalAdMode::Fill;  // what the local ad network serves
   // The game window.
-  std::string screenshot;       // write the last of --frames (default 1) as a PNG here and exit
-  float renderScale = 1;        // share of the resolution the 3D view is drawn at, 0.25 to 1
-  bool vsync = true;            // wait for the display between frames
+  std::string screenshot;            // write the last of --frames (default 1) as a PNG here and exit
+  float renderScale = 1;             // share of the resolution the 3D view is drawn at, 0.25 to 1
+  bool vsync = true;                 // wait for the display between frames
+  bool gles = false;                 // draw through OpenGL ES 3.0, as a phone does (--gles or JETLANE_GLES=1)
+  glm::ivec2 windowSize{1280, 720};  // the window's size when it first opens
   bool fixedFrameTime = false;  // frames advance by --dt rather than the real time (--dt or --screenshot)
   std::string exportSounds;     // write every sound as a WAV file into this folder and exit
   std::string exportIcons;      // write the icon in every size into this folder and exit

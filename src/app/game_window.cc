@@ -1,10 +1,13 @@
 #include "app/game_window.h"
 
+#include <epoxy/gl.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "build_settings.h"
+#include "platform/core/log.h"
 
 namespace app {
 namespace {
@@ -78,7 +81,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
   if (SDL_Init(kSubsystems) != 0) return NoDisplay(SDL_GetError());
   std::unique_ptr<GameWindow> window(new GameWindow());  // quits SDL when it goes
   if (!OnRealDisplay()) return NoDisplay({});
-  if (!window->CreateContext(settings.size)) return nullptr;
+  if (!window->CreateContext(settings.size, settings.glesOnly)) return nullptr;
   if (settings.vsync)
     window->swapWaits_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;  // adaptive first
   else
@@ -92,9 +95,13 @@ GameWindow::~GameWindow() {
   SDL_Quit();
 }
 
-bool GameWindow::CreateContext(glm::ivec2 size) {
+bool GameWindow::CreateContext(glm::ivec2 size, bool glesOnly) {
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+  glesOnly = true;  // a phone has no desktop OpenGL to try first
+#endif
   std::string failures;
   for (const ContextKind& kind : kKinds) {
+    if (glesOnly && kind.profile != SDL_GL_CONTEXT_PROFILE_ES) continue;
     RequestContext(kind);
     // A window is made for each attempt, since some platforms fix its pixel format to the first API.
     window_ = SDL_CreateWindow(
@@ -102,13 +109,16 @@ bool GameWindow::CreateContext(glm::ivec2 size) {
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window_ && (context_ = SDL_GL_CreateContext(window_))) {
       SDL_SetWindowMinimumSize(window_, kMinimumSize.x, kMinimumSize.y);
+      engine::Log::Info(std::string("drawing through ") + kind.name + " (" +
+                        reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ")");
       return true;
     }
     failures += std::string("; ") + kind.name + ": " + SDL_GetError();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
   }
-  Fail("no OpenGL 3.3 or OpenGL ES 3.0 context for the game window" + failures);
+  Fail(std::string(glesOnly ? "no OpenGL ES 3.0" : "no OpenGL 3.3 or OpenGL ES 3.0") +
+       " context for the game window" + failures);
   return false;
 }
 

@@ -1,5 +1,6 @@
 // The game's window and its GL context: resizable and aware of high-density screens, with OpenGL 3.3
-// core where the desktop has it and OpenGL ES 3.0 otherwise, as phones have. It also owns SDL's video
+// core where the desktop has it and OpenGL ES 3.0 otherwise, as phones have (or OpenGL ES 3.0 only,
+// when asked for, to run the desktop build as a phone would draw). It also owns SDL's video
 // and gamepad subsystems, which live exactly as long as the window.
 #pragma once
 
@@ -21,6 +22,7 @@ class GameWindow {
   struct Settings {
     glm::ivec2 size{1280, 720};
     bool vsync = true;
+    bool glesOnly = false;
   };
   // Smaller, and the HUD's texts are too small to read.
   static constexpr glm::ivec2 kMinimumSize{480, 270};
@@ -60,7 +62,7 @@ class GameWindow {
 
  private:
   GameWindow() = default;
-  bool CreateContext(glm::ivec2 size);
+  bool CreateContext(glm::ivec2 size, bool glesOnly);
   std::vector<SDL_Rect> UsableDisplayAreas() const;
   void EnterFullscreen();
 

@@ -1,4 +1,8 @@
 // jetlane: the game in a window, or headless for tests and simulation, or its sounds as files.
+// SDL_main.h renames main where the platform starts the program itself (SDL's Android activity calls
+// SDL_main in the game's library); on the desktop it changes nothing.
+#include <SDL_main.h>
+
 #include "app/app_options.h"
 #include "app/headless_loop.h"
 #include "app/icon_export.h"

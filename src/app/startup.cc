@@ -11,9 +11,9 @@
 #include "platform/audio/recording_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/system/file_locations.h"
 #include "platform/system/recording_url_opener.h"
 #include "platform/system/sdl_url_opener.h"
-#include "platform/system/user_data_folder.h"
 #include "services/settings_keys.h"
 
 namespace app {

@@ -49,7 +49,8 @@ bool IsPlayerAction(const SDL_Event& event) {
 
 std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
   std::unique_ptr<WindowLoop> loop(new WindowLoop(options));
-  loop->window_ = GameWindow::Open({.vsync = options.vsync});
+  loop->window_ =
+      GameWindow::Open({.size = options.windowSize, .vsync = options.vsync, .glesOnly = options.gles});
   if (!loop->window_) return nullptr;
   loop->renderer_ = engine::Renderer::Create();
   if (!loop->renderer_) {

@@ -34,6 +34,19 @@ TEST(HeadlessRunTest, RunsFramesAndLeavesASoundSettingsDatabase) {
   sqlite3_close(db);
 }
 
+// With no folder named, progress goes where SDL keeps an application's own files: under the desktop's
+// data home here, the app-private storage on a phone.
+TEST(HeadlessRunTest, WithoutADataFolderProgressIsKeptInSdlsPreferencePath) {
+  const fs::path home = fs::path(::testing::TempDir()) / "jetlane-data-home";
+  fs::remove_all(home);
+  fs::create_directories(home);
+  const auto run = testing_support::RunProgram(
+      {"/usr/bin/env", "XDG_DATA_HOME=" + home.string(), JETLANE_BINARY, "--headless", "--frames", "5"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(home / "Jetlane" / "jetlane" / "settings.db"));
+  fs::remove_all(home);
+}
+
 TEST(HeadlessRunTest, HelpDescribesEveryOptionAndBadInputFailsClearly) {
   const auto help = testing_support::RunProgram({JETLANE_BINARY, "--help"});
   EXPECT_EQ(help.exitCode, 0);

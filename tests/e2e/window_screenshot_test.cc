@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -187,6 +188,7 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
     options.frames = frames;
     options.fixedFrameTime = true;
     options.renderScale = renderScale;
+    options.gles = testing_support::VirtualDisplay::DrawsThroughGles();
     const auto loop = app::WindowLoop::Open(options);
     if (!loop) return render_testing::ReadStoredPng({});
     EXPECT_EQ(loop->Run(runtime()), 0);
@@ -197,16 +199,20 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
   fs::path dir;
 };
 
-// The race as the program draws it after a few seconds, with saved progress in `dataDir`.
-StoredPng ShootTheRace(const fs::path& shot, const fs::path& dataDir) {
+// The race as the program draws it after a few seconds, with saved progress in `dataDir`. `context`
+// picks the GL context over JETLANE_GLES when given.
+StoredPng ShootTheRace(const fs::path& shot, const fs::path& dataDir, std::vector<std::string> context = {}) {
   // As in Draw below: under a sanitizer only the GL driver's and the desktop bus's allocations would
   // be reported as leaks at the end, so the program runs without that check here.
   const char* asan = std::getenv("ASAN_OPTIONS");
   const std::string options =
       std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") + "detect_leaks=0";
-  const auto run = testing_support::RunProgram({"/usr/bin/env", options, JETLANE_BINARY, "--scene", "Game",
-                                                "--seed", "7", "--screenshot", shot.string(), "--frames",
-                                                "150", "--data-dir", dataDir.string()});
+  std::vector<std::string> command{"/usr/bin/env"};
+  if (!context.empty()) command.insert(command.end(), {"-u", "JETLANE_GLES"});
+  command.insert(command.end(), {options, JETLANE_BINARY, "--scene", "Game", "--seed", "7", "--screenshot",
+                                 shot.string(), "--frames", "150", "--data-dir", dataDir.string()});
+  command.insert(command.end(), context.begin(), context.end());
+  const auto run = testing_support::RunProgram(command);
   EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   return render_testing::ReadStoredPngFile(shot.string());
 }
@@ -219,6 +225,33 @@ TEST_F(WindowScreenshotTest, TheRaceAfterAFewSecondsShowsTheRoadAndAHudWithText)
   EXPECT_GT(DistinctColours(png), 500u);
   // The score, speed and distance panels line the top of the screen.
   EXPECT_GT(TextStrokes(png, {0, 0}, {kWidth, kHeight / 5}), 300);
+}
+
+// A phone draws through OpenGL ES 3.0; the same seeded race there looks as it does on the desktop's
+// OpenGL 3.3, within what two drivers' rounding of the same maths gives.
+TEST_F(WindowScreenshotTest, OpenGlEsDrawsTheRaceAsTheDesktopContextDoes) {
+  const StoredPng desktop = ShootTheRace(dir / "desktop.png", dir / "desktop", {"--verbose"});
+  const StoredPng gles = ShootTheRace(dir / "gles.png", dir / "gles", {"--gles", "--verbose"});
+  ASSERT_EQ(desktop.error, "");
+  ASSERT_EQ(gles.error, "");
+  ASSERT_EQ(gles.width, desktop.width);
+  ASSERT_EQ(gles.height, desktop.height);
+  int64_t totalDifference = 0;
+  size_t farOff = 0;
+  for (size_t i = 0; i < desktop.pixels.size(); i += 4) {
+    int worst = 0;
+    for (size_t c = 0; c < 3; ++c) {
+      const int difference = std::abs(int{desktop.pixels[i + c]} - int{gles.pixels[i + c]});
+      totalDifference += difference;
+      worst = std::max(worst, difference);
+    }
+    farOff += worst > 24 ? 1 : 0;
+  }
+  const size_t pixels = desktop.pixels.size() / 4;
+  EXPECT_LT(static_cast<double>(totalDifference) / static_cast<double>(pixels * 3), 1.0)
+      << "the mean difference of a colour channel, out of 255";
+  EXPECT_LT(farOff, pixels / 200) << "under 0.5 % of the pixels differ visibly";
+  EXPECT_GT(DistinctColours(gles), 500u) << "and it is the race, not an empty picture in both";
 }
 
 TEST_F(WindowScreenshotTest, TroubleWithSavedProgressIsToldOverTheRace) {

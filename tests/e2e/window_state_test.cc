@@ -34,6 +34,7 @@ class WindowStateTest : public testing_support::HeadlessTest {
     options.frames = 5;
     options.fixedFrameTime = true;
     options.vsync = false;
+    options.gles = testing_support::VirtualDisplay::DrawsThroughGles();
     return app::WindowLoop::Open(options);
   }
 
@@ -189,6 +190,31 @@ TEST_F(WindowStateTest, APlaceOffEveryDisplayOpensTheWindowOnTheScreen) {
   EXPECT_GE(at.y, 0);
   EXPECT_LE(at.x + size.x, screen.x);
   EXPECT_LE(at.y + size.y, screen.y);
+}
+
+// A phone's back key reaches SDL as its own key; the game answers it as it answers Escape, by pausing
+// the run.
+TEST_F(WindowStateTest, ThePhonesBackKeyPausesARunAsEscapeDoes) {
+  ASSERT_TRUE(scene().LoadNow("Game"));
+  const auto loop = OpenWindow();
+  ASSERT_TRUE(loop);
+  ASSERT_EQ(loop->Run(runtime()), 0);
+  const auto pressBack = [&] {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.windowID = SDL_GetWindowID(GameWindow());
+      event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+      event.key.keysym.sym = SDLK_AC_BACK;
+      SDL_PushEvent(&event);
+      ASSERT_EQ(loop->Run(runtime()), 0);
+    }
+  };
+  ASSERT_FALSE(game::GameCanvas::Instance->isPaused);
+  pressBack();
+  EXPECT_TRUE(game::GameCanvas::Instance->isPaused) << "the back key pauses the run";
+  EXPECT_TRUE(game::GameCanvas::Instance->pauseMenu->activeInHierarchy()) << "under the pause overlay";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/system/executable_search.h"
 
@@ -52,6 +53,11 @@ std::optional<std::string> VirtualDisplay::StartForWindowTests() {
     return "window tests are off in this build (JETLANE_SKIP_WINDOW_TESTS is set)";
   if (!Start()) return "Xvfb is not installed (apt-get install xvfb), so no window can open";
   return std::nullopt;
+}
+
+bool VirtualDisplay::DrawsThroughGles() {
+  const char* gles = std::getenv("JETLANE_GLES");
+  return gles && std::string_view(gles) == "1";
 }
 
 VirtualDisplay::~VirtualDisplay() {

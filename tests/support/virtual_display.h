@@ -17,6 +17,9 @@ class VirtualDisplay {
   bool Start();
   // Starts the display for a test of the game's window; why such a test cannot run here otherwise.
   std::optional<std::string> StartForWindowTests();
+  // Whether this round of the window tests draws through OpenGL ES 3.0, as a phone does; CTest runs
+  // them once in each context and sets JETLANE_GLES=1 for this one, as it would be set for the game.
+  static bool DrawsThroughGles();
   ~VirtualDisplay();
 
  private:

@@ -1,27 +1,13 @@
 #include "platform/render/font_library.h"
 
-#include <SDL.h>
-
-#include <vector>
-
 #include "platform/core/log.h"
+#include "platform/system/file_locations.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kFileName = "DejaVuSans.ttf";
+constexpr const char* kFileName = "fonts/DejaVuSans.ttf";
 constexpr const char* kSystemPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-std::vector<std::string> Candidates() {
-  std::vector<std::string> paths;
-  if (char* base = SDL_GetBasePath()) {
-    paths.push_back(std::string(base) + "fonts/" + kFileName);
-    SDL_free(base);
-  }
-  paths.push_back(std::string("fonts/") + kFileName);  // a phone's app assets
-  paths.push_back(kSystemPath);
-  return paths;
-}
 
 }  // namespace
 
@@ -53,12 +39,9 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
 }
 
 bool FontLibrary::FindFile() {
-  for (const std::string& candidate : Candidates()) {
-    if (SDL_RWops* file = SDL_RWFromFile(candidate.c_str(), "rb")) {
-      SDL_RWclose(file);
-      path_ = candidate;
-      return true;
-    }
+  if (const auto found = FindShippedFile(kFileName, kSystemPath)) {
+    path_ = *found;
+    return true;
   }
   Log::Error(std::string("Text cannot be drawn: no ") + kFileName + " next to the program or at " +
              kSystemPath + " (install fonts-dejavu-core)");
