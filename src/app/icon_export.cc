@@ -5,7 +5,7 @@
 #include "app/output_folder.h"
 #include "assets/game_icon.h"
 #include "build_settings.h"
-#include "platform/render/png_encoder.h"
+#include "platform/render/png_file.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include "assets/game_icon.h"
 #include "assets/run_pause.h"
 #include "platform/core/log.h"
-#include "platform/render/png_encoder.h"
+#include "platform/render/png_file.h"
 
 namespace app {
 namespace {

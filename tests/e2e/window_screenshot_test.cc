@@ -190,7 +190,7 @@ class WindowScreenshotTest : public testing_support::HeadlessTest {
     options.renderScale = renderScale;
     options.gles = testing_support::VirtualDisplay::DrawsThroughGles();
     const auto loop = app::WindowLoop::Open(options);
-    if (!loop) return render_testing::ReadStoredPng({});
+    if (!loop) return render_testing::NoPicture("the window did not open");
     EXPECT_EQ(loop->Run(runtime()), 0);
     return render_testing::ReadStoredPngFile(options.screenshot);
   }
