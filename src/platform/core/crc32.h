@@ -1,4 +1,4 @@
-// CRC-32 with the zlib polynomial, as PNG chunks and replay files check their bytes.
+// CRC-32 with the zlib polynomial, the check replay files carry over their bytes.
 #pragma once
 
 #include <cstdint>
