@@ -10,6 +10,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
+#include "services/scene_names.h"
 
 namespace app {
 namespace {
@@ -49,8 +50,9 @@ struct Tagged {
 };
 
 constexpr Tagged kTags[] = {
-    {"Enemy", 0, 0}, {"Engel", 0, 0},  {"Gold", 1, 1},     {"Star", 1, 4},
-    {"Kalp", 1, 2},  {"Nos", 1, 1.5f}, {"Makas", 2, 0.6f},
+    {game::tags::kEnemy, 0, 0},    {game::tags::kEngel, 0, 0}, {game::tags::kGold, 1, 1},
+    {game::tags::kStar, 1, 4},     {game::tags::kKalp, 1, 2},  {game::tags::kNos, 1, 1.5f},
+    {game::tags::kMakas, 2, 0.6f},
 };
 
 engine::Bounds MovedTo(const engine::Bounds& box, glm::vec2 from, glm::vec2 to) {
@@ -66,7 +68,7 @@ bool CrossSectionsMeet(const engine::Bounds& a, const engine::Bounds& b) {
 
 void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& commands) {
   auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
-  engine::GameObject* craft = runtime.scene().FindWithTag("Player");
+  engine::GameObject* craft = runtime.scene().FindWithTag(game::tags::kPlayer);
   if (!joystick || !craft || !runtime.ui().CanPress(*joystick)) {
     if (nitroHeld_) commands.nitroUp = true;
     nitroHeld_ = false;

@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
 
 namespace game::assets {
@@ -64,10 +65,10 @@ GameObject& AddModel(GameObject& craft, const AircraftLook& look) {
 }
 
 engine::ObjectTemplate Aircraft(AircraftLook look) {
-  return {look.name, "Player", [look](Transform* parent) -> GameObject& {
+  return {look.name, tags::kPlayer, [look](Transform* parent) -> GameObject& {
             engine::Scene& scene = engine::Scene::Get();
             GameObject& craft = scene.CreateObject(look.name, parent);
-            craft.SetTag("Player");
+            craft.SetTag(tags::kPlayer);
             craft.SetLayer(kPlayerLayer);
             craft.AddComponent<engine::Rigidbody>();
             AddVolume(craft, {0, 0, 0.5f}, {1.6f, 0.6f, 3});

@@ -20,6 +20,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "run/tile_object_pooler.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
 
 namespace game::assets {
@@ -81,7 +82,7 @@ Turntable BuildTurntable(TileMainMenu& road) {
 }
 
 engine::Camera& BuildCamera() {
-  GameObject& object = engine::Scene::Get().CreateObject("Main Camera");
+  GameObject& object = engine::Scene::Get().CreateObject(objects::kMainCamera);
   object.transform().SetLocalPosition({5.5f, 3.2f, -7.5f});
   object.transform().SetLocalEulerAngles({20, 324, 0});
   auto& camera = object.AddComponent<engine::Camera>();

@@ -24,6 +24,7 @@
 #include "run/object_pooler.h"
 #include "run/tile_manager.h"
 #include "run/tile_object_pooler.h"
+#include "services/scene_names.h"
 
 namespace game::assets {
 namespace {
@@ -53,7 +54,7 @@ Road BuildRoad() {
   GameObject& tiles = scene.CreateObject("Tiles", &mover.transform());
   tiles.AddComponent<TileObjectPooler>().tiles = RoadTileTemplates();
   GameObject& consumables = scene.CreateObject("Consumables", &mover.transform());
-  scene.CreateObject("EnemiesParent", &mover.transform());
+  scene.CreateObject(objects::kEnemiesParent, &mover.transform());
   GameObject& zeroP = scene.CreateObject("zeroP", &mover.transform());
 
   auto& pickups = scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
@@ -93,12 +94,12 @@ void BuildRaceScene() {
 
   // The chase camera trails further back than the component's own offsets, so the craft sits low
   // in the view with the road and traffic ahead in sight.
-  engine::Camera& chase = MakeCamera("CarCamera", {0, -2.05f, -4}, {7, 0, 0}, 65);
+  engine::Camera& chase = MakeCamera(objects::kCarCamera, {0, -2.05f, -4}, {7, 0, 0}, 65);
   auto& follow = chase.gameObject().AddComponent<FollowCamera>();
   follow.nosPos = {0, 0.8f, -5};
   follow.forwardPos = {0, 0.95f, -4};
   follow.backPos = {0, 1.1f, -3.3f};
-  MakeCamera("Main Camera", {0, 9, -13}, {32, 0, 0}, 60);
+  MakeCamera(objects::kMainCamera, {0, 9, -13}, {32, 0, 0}, 60);
   engine::Camera& finish = MakeCamera("finishCam", {6, -1.5f, 14}, {12, 205, 0}, 55);
   finish.depth = 1;
 

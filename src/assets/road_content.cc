@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "run/vehicle.h"
+#include "services/scene_names.h"
 
 namespace game::assets {
 namespace {
@@ -32,7 +33,7 @@ GameObject& Root(std::string name, Transform* parent) {
 // the wreck away with it.
 void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, glm::vec3 position,
                  glm::vec3 center, glm::vec3 size) {
-  GameObject& obstacle = AddZone(tile, std::move(name), "Engel", kObstacleLayer, center, size);
+  GameObject& obstacle = AddZone(tile, std::move(name), tags::kEngel, kObstacleLayer, center, size);
   obstacle.transform().SetLocalPosition(position);
   AddVisual(obstacle, "Model", mesh, kHazard);
 }
@@ -125,9 +126,9 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
 }
 
 ObjectTemplate Vehicle(VehicleShape shape) {
-  return {shape.name, "Enemy", [shape](Transform* parent) -> GameObject& {
+  return {shape.name, tags::kEnemy, [shape](Transform* parent) -> GameObject& {
             GameObject& vehicle = Root(shape.name, parent);
-            vehicle.SetTag("Enemy");
+            vehicle.SetTag(tags::kEnemy);
             vehicle.SetLayer(kVehicleBodyLayer);
             vehicle.AddComponent<engine::Rigidbody>();
             // Bodies stand on the road and reach up from it.
@@ -138,18 +139,19 @@ ObjectTemplate Vehicle(VehicleShape shape) {
 
             // A follower coming up from behind enters this zone and takes the vehicle's speed.
             const float half = shape.size.z / 2;
-            AddZone(vehicle, "Takip", "Takip", kFollowZoneLayer, {0, bodyCenterY, -half - 3},
+            AddZone(vehicle, "Takip", tags::kTakip, kFollowZoneLayer, {0, bodyCenterY, -half - 3},
                     {shape.size.x * 0.9f, shape.size.y, 6});
             // Passing close beside or just over the vehicle is a near miss.
             const float top = shape.size.y - kVehicleStandDepth;
             const float nearMissTop = 3.3f;  // up to y -2.9 in the world, so cruising past counts
             const float sideHeight = nearMissTop + kVehicleStandDepth;
             for (float side : {-1.0f, 1.0f})
-              AddZone(vehicle, side < 0 ? "MakasLeft" : "MakasRight", "Makas", kNearMissLayer,
+              AddZone(vehicle, side < 0 ? "MakasLeft" : "MakasRight", tags::kMakas, kNearMissLayer,
                       {side * (shape.size.x / 2 + 0.9f), nearMissTop - sideHeight / 2, 0},
                       {1.8f, sideHeight, shape.size.z});
             if (top < nearMissTop)
-              AddZone(vehicle, "MakasTop", "Makas", kNearMissLayer, {0, (top + nearMissTop) / 2 + 0.3f, 0},
+              AddZone(vehicle, "MakasTop", tags::kMakas, kNearMissLayer,
+                      {0, (top + nearMissTop) / 2 + 0.3f, 0},
                       {shape.size.x, nearMissTop - top - 0.6f, shape.size.z});
             return vehicle;
           }};
@@ -195,10 +197,10 @@ std::vector<ObjectTemplate> RoadTileTemplates() {
 
 std::vector<ObjectPoolItem> PickupPoolItems() {
   return {
-      {Pickup("Gold", CoinMesh(), {1, 0.8f, 0.1f, 1}), 32, true},
-      {Pickup("Star", StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
-      {Pickup("Kalp", HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
-      {Pickup("Nos", CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},
+      {Pickup(tags::kGold, CoinMesh(), {1, 0.8f, 0.1f, 1}), 32, true},
+      {Pickup(tags::kStar, StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
+      {Pickup(tags::kKalp, HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
+      {Pickup(tags::kNos, CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},
   };
 }
 
@@ -236,11 +238,11 @@ void BuildRoadApron() {
 }
 
 ObjectTemplate CheckPointGateTemplate() {
-  return Gate("CheckPointLine", "CheckPoint", {0.2f, 0.85f, 0.35f, 1});
+  return Gate("CheckPointLine", tags::kCheckPoint, {0.2f, 0.85f, 0.35f, 1});
 }
 
 ObjectTemplate FinishGateTemplate() {
-  return Gate("FinishLine", "Finish", {0.95f, 0.95f, 0.95f, 1});
+  return Gate("FinishLine", tags::kFinish, {0.95f, 0.95f, 0.95f, 1});
 }
 
 }  // namespace game::assets

@@ -11,6 +11,7 @@
 #include "platform/core/transform.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
+#include "services/scene_names.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ void FollowCamera::OnCreate() {
 
 void FollowCamera::OnStart() {
   if (!target)
-    if (engine::GameObject* craft = engine::FindWithTag("Player")) target = &craft->transform();
+    if (engine::GameObject* craft = engine::FindWithTag(tags::kPlayer)) target = &craft->transform();
   if (target) lastTargetDepth_ = TargetInOwnSpace().z;
 }
 

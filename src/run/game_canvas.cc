@@ -60,7 +60,7 @@ void GameCanvas::OnStart() {
   if (ReklamScript::Instance) ReklamScript::Instance->DestroyBannerAd();
   CameraStartCheck();
   OyunModAtama();
-  engine::GameObject* craft = engine::FindWithTag("Player");
+  engine::GameObject* craft = engine::FindWithTag(tags::kPlayer);
   assert(craft && "the race scene needs the craft, tagged Player, before the HUD starts");
   target = &craft->transform();
   health = 3;
@@ -222,8 +222,8 @@ void GameCanvas::ShowStarCount() {
 }
 
 void GameCanvas::CameraStartCheck() {
-  headCamera = CameraOn("CarCamera");
-  topCamera = CameraOn("Main Camera");
+  headCamera = CameraOn(objects::kCarCamera);
+  topCamera = CameraOn(objects::kMainCamera);
   SetCameraEnabled(finishCam, false);
   if (!Has(kCamera)) Write(kCamera.key, 0);
   const bool top = Read(kCamera) != 0;

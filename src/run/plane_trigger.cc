@@ -12,6 +12,7 @@
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "run/tile_manager.h"
+#include "services/scene_names.h"
 #include "services/ses_obje.h"
 
 namespace game {
@@ -33,27 +34,27 @@ void PlaneTrigger::OnTriggerEnter(engine::BoxCollider& other) {
   engine::GameObject& object = other.gameObject();
   const GameCanvas& run = *GameCanvas::Instance;
   const bool open = !PlaneController::Instance->isFinal;
-  if (object.CompareTag("Gold")) {
+  if (object.CompareTag(tags::kGold)) {
     Gold(object);
-  } else if (object.CompareTag("Makas")) {
+  } else if (object.CompareTag(tags::kMakas)) {
     if (open && run.hiz > kNearMissSpeedShown) NearMiss(HasMission(run.runMode()));
-  } else if (object.CompareTag("Enemy")) {
+  } else if (object.CompareTag(tags::kEnemy)) {
     if (!open) return;
     if (run.health >= 2)
       Hit(object);
     else
       Crash(object);
-  } else if (object.CompareTag("Engel")) {
+  } else if (object.CompareTag(tags::kEngel)) {
     if (open) Crash(object);
-  } else if (object.CompareTag("Nos")) {
+  } else if (object.CompareTag(tags::kNos)) {
     Nitro(object);
-  } else if (object.CompareTag("Kalp")) {
+  } else if (object.CompareTag(tags::kKalp)) {
     Heart(object);
-  } else if (object.CompareTag("Star")) {
+  } else if (object.CompareTag(tags::kStar)) {
     Star(object);
-  } else if (object.CompareTag("CheckPoint")) {
+  } else if (object.CompareTag(tags::kCheckPoint)) {
     CheckPoint(object);
-  } else if (object.CompareTag("Finish")) {
+  } else if (object.CompareTag(tags::kFinish)) {
     Finish();
   }
 }

@@ -13,6 +13,7 @@
 #include "run/plane_controller.h"
 #include "run/road_tiles.h"
 #include "run/vehicle.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -124,26 +125,26 @@ void TileManager::SpawnGolds(float z) {
   const int coins = engine::Random::Range(1, 5) + 1;
   const glm::quat roadRotation = transform().rotation();
   for (int i = 0; i < coins; ++i, z += 10)
-    if (engine::GameObject* coin = ObjectPooler::Instance->GetPooledObject("Gold"))
+    if (engine::GameObject* coin = ObjectPooler::Instance->GetPooledObject(tags::kGold))
       PlacePickup(*coin, goldPosX, z, roadRotation);
 }
 
 void TileManager::SpawnStar(float z) {
   const int lane = engine::Random::Range(0, 4);
-  if (engine::GameObject* star = ObjectPooler::Instance->GetPooledObject("Star"))
+  if (engine::GameObject* star = ObjectPooler::Instance->GetPooledObject(tags::kStar))
     PlacePickup(*star, kPickupLaneX[lane], z, kWorldAxes);
 }
 
 void TileManager::SpawnKalp(float z) {
   const int lane = engine::Random::Range(0, 6);
   if (lane >= 4) return;
-  if (engine::GameObject* heart = ObjectPooler::Instance->GetPooledObject("Kalp"))
+  if (engine::GameObject* heart = ObjectPooler::Instance->GetPooledObject(tags::kKalp))
     PlacePickup(*heart, kPickupLaneX[lane], z, kWorldAxes);
 }
 
 void TileManager::SpawnNos(float z) {
   const int lane = engine::Random::Range(0, 4);
-  if (engine::GameObject* nitro = ObjectPooler::Instance->GetPooledObject("Nos"))
+  if (engine::GameObject* nitro = ObjectPooler::Instance->GetPooledObject(tags::kNos))
     PlacePickup(*nitro, kPickupLaneX[lane], z, engine::EulerToQuat({250, -90, -90}));
 }
 

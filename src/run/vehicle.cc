@@ -12,6 +12,7 @@
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "run/tile_manager.h"
+#include "services/scene_names.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ void Vehicle::OnPhysicsStep() {
 }
 
 void Vehicle::OnTriggerEnter(engine::BoxCollider& other) {
-  if (other.gameObject().CompareTag("Takip")) {
+  if (other.gameObject().CompareTag(tags::kTakip)) {
     const engine::Transform* zoneParent = other.transform().parent();
     const Vehicle* leader = zoneParent ? zoneParent->gameObject().GetComponent<Vehicle>() : nullptr;
     slowSpeed = leader ? leader->speed : kFallbackLeaderSpeed;
@@ -54,7 +55,7 @@ void Vehicle::OnTriggerEnter(engine::BoxCollider& other) {
       Solla();
     }
   }
-  if (other.gameObject().CompareTag("Enemy")) {
+  if (other.gameObject().CompareTag(tags::kEnemy)) {
     // The wreck rides the car it crashed into; a car that left the road would take the craft with it
     // and the run would never reach its results.
     if (PlaneController::Instance && PlaneController::Instance->transform().IsChildOf(transform())) return;
