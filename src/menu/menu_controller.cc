@@ -124,7 +124,7 @@ void MenuController::CloseSettings() {
 
 void MenuController::PrivacyPolicy() {
   PlayClick(nullptr);
-  engine::Application::Get().OpenUrl(engine::build_settings::kPrivacyPolicyAddress);
+  engine::Application::Get().OpenUrl(build_settings::kPrivacyPolicyAddress);
 }
 
 void MenuController::YesQuit() {
@@ -193,7 +193,7 @@ void MenuController::ShowSettings() {
   settingsEkran->SetActive(true);
 }
 void MenuController::OpenOurStorePage() {
-  engine::Application::Get().OpenUrl(engine::StorePageUrl(engine::build_settings::kPackage));
+  engine::Application::Get().OpenUrl(engine::StorePageUrl(build_settings::kPackage));
 }
 void MenuController::ShowOtherGames() {
   otherGamesScreen->SetActive(true);

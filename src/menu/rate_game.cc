@@ -30,7 +30,7 @@ void RateGame::DilAta() {
 }
 
 void RateGame::YesRate() {
-  engine::Application::Get().OpenUrl(engine::StorePageUrl(engine::build_settings::kPackage));
+  engine::Application::Get().OpenUrl(engine::StorePageUrl(build_settings::kPackage));
   engine::Destroy(gameObject());
 }
 

@@ -92,9 +92,9 @@ void ReklamScript::OnStart() {
 }
 
 void ReklamScript::IdleriAta() {
-  idBanner = engine::build_settings::kBannerAdUnit;
-  idInterstitial = engine::build_settings::kInterstitialAdUnit;
-  idRewarded = engine::build_settings::kRewardedAdUnit;
+  idBanner = build_settings::kBannerAdUnit;
+  idInterstitial = build_settings::kInterstitialAdUnit;
+  idRewarded = build_settings::kRewardedAdUnit;
 }
 
 void ReklamScript::RequestBanner() {

@@ -206,7 +206,7 @@ TEST_F(MenuControllerTest, LinksOpenAfterTheirButtonsWait) {
   Step(11);
   EXPECT_THAT(TakeUrls(), IsEmpty());
   Step();
-  EXPECT_THAT(TakeUrls(), ElementsAre(store + engine::build_settings::kPackage));
+  EXPECT_THAT(TakeUrls(), ElementsAre(store + game::build_settings::kPackage));
   EXPECT_THAT(menu().rateBtn->firedTriggers(), ElementsAre("click"));
 
   menu().OtherGames();
@@ -223,7 +223,7 @@ TEST_F(MenuControllerTest, LinksOpenAfterTheirButtonsWait) {
   EXPECT_EQ(download->GetComponent<engine::Animator>(), nullptr) << "the download button does not animate";
 
   menu().PrivacyPolicy();
-  EXPECT_THAT(TakeUrls(), ElementsAre(engine::build_settings::kPrivacyPolicyAddress)) << "at once";
+  EXPECT_THAT(TakeUrls(), ElementsAre(game::build_settings::kPrivacyPolicyAddress)) << "at once";
 }
 
 struct LanguageCase {

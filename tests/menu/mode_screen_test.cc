@@ -168,7 +168,7 @@ TEST_F(ModeScreenTest, YesOnTheRatePromptOpensTheStorePageAndClosesIt) {
   TakeCues();
   Tap("RateUs/Panel/YesRate");
   EXPECT_THAT(TakeUrls(), ElementsAre(std::string(engine::build_settings::kStoreAddress) +
-                                      "/store/apps/details?id=" + engine::build_settings::kPackage));
+                                      "/store/apps/details?id=" + game::build_settings::kPackage));
   EXPECT_THAT(TakeCues(), IsEmpty()) << "the prompt's buttons make no sound";
   Step();
   EXPECT_FALSE(RatePromptShown());

@@ -87,9 +87,9 @@ TEST_F(ReklamScriptTest, StartsOnceAndLivesOnWithItsStateThroughSceneLoads) {
   EXPECT_TRUE(ads().initialized());
   EXPECT_TRUE(ads().audience().childDirected);
   EXPECT_EQ(ads().audience().maxRating, engine::ContentRating::General);
-  EXPECT_EQ(ads().lastBannerUnit(), engine::build_settings::kBannerAdUnit);
-  EXPECT_EQ(ads().pendingUnit(AdFormat::Rewarded), engine::build_settings::kRewardedAdUnit);
-  EXPECT_EQ(ads().pendingUnit(AdFormat::Interstitial), engine::build_settings::kInterstitialAdUnit);
+  EXPECT_EQ(ads().lastBannerUnit(), game::build_settings::kBannerAdUnit);
+  EXPECT_EQ(ads().pendingUnit(AdFormat::Rewarded), game::build_settings::kRewardedAdUnit);
+  EXPECT_EQ(ads().pendingUnit(AdFormat::Interstitial), game::build_settings::kInterstitialAdUnit);
 
   ReklamScript* first = ReklamScript::Instance;
   first->reklamSirasi = 3;
@@ -435,7 +435,7 @@ TEST_F(ReklamScriptTest, TheBannerIsRequestedIntoOneViewAndDestroyedOnlyWhenTher
   reklam().RequestBanner();
   EXPECT_THAT(LinesAt(LogLevel::Info), ElementsAre("Creating banner view", "Loading banner ad."));
   EXPECT_TRUE(ads().bannerShown());
-  EXPECT_EQ(ads().lastBannerUnit(), engine::build_settings::kBannerAdUnit);
+  EXPECT_EQ(ads().lastBannerUnit(), game::build_settings::kBannerAdUnit);
 }
 
 }  // namespace
