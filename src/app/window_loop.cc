@@ -170,7 +170,7 @@ void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime
     renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
     return;
   }
-  const DeviceState devices = ReadDevices();
+  const DeviceState devices = ReadDevices(runtime);
   // The key that takes the help panel down flies nothing, and while the panel is up no game frame
   // runs at all, so the race waits beneath it and a recording holds only frames that were played.
   const bool helpWasUp = help_.showing();
@@ -194,7 +194,7 @@ void WindowLoop::PlayFrame(engine::Runtime& runtime) {
   player_->AfterFrame();
 }
 
-DeviceState WindowLoop::ReadDevices() {
+DeviceState WindowLoop::ReadDevices(engine::Runtime& runtime) {
   DeviceState devices;
   int keyCount = 0;
   const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
@@ -205,7 +205,17 @@ DeviceState WindowLoop::ReadDevices() {
     if (tapped < keyCount) keys_[tapped] = 1;
   tappedKeys_.clear();
   devices.keys = keys_;
-  gamepads_.Read(devices);
+  const engine::GamepadState pad = runtime.input().gamepad();
+  devices.stick = pad.stick;
+  devices.accelerate = pad.rightTrigger;
+  devices.brake = pad.leftTrigger;
+  devices.padA = pad.a;
+  devices.padCamera = pad.y;
+  devices.padBack = pad.start || pad.back;
+  devices.dpadUp = pad.dpadUp;
+  devices.dpadDown = pad.dpadDown;
+  devices.dpadLeft = pad.dpadLeft;
+  devices.dpadRight = pad.dpadRight;
   return devices;
 }
 
@@ -228,10 +238,6 @@ WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
         break;
       case SDL_KEYDOWN:
         if (!event.key.repeat) tappedKeys_.push_back(event.key.keysym.scancode);
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-      case SDL_CONTROLLERDEVICEREMOVED:
-        gamepads_.HandleEvent(event);
         break;
       default:
         break;

@@ -19,7 +19,6 @@
 #include "app/desktop_controls.h"
 #include "app/fixed_step_clock.h"
 #include "app/game_window.h"
-#include "app/gamepads.h"
 #include "app/keys_help.h"
 #include "app/replay_player.h"
 #include "app/replay_recorder.h"
@@ -71,7 +70,7 @@ class WindowLoop {
   // One game frame of the replay being played.
   void PlayFrame(engine::Runtime& runtime);
   // The keyboard and pads as this pass finds them, with keys tapped since the last pass held.
-  DeviceState ReadDevices();
+  DeviceState ReadDevices(engine::Runtime& runtime);
   void ScaleMouseToDrawable(SDL_Event& event) const;
   void SyncScreenSize(engine::Runtime& runtime);
   void PaceFrame(uint64_t frameStart) const;
@@ -83,7 +82,6 @@ class WindowLoop {
   // are still there.
   std::unique_ptr<GameWindow> window_;
   std::unique_ptr<engine::Renderer> renderer_;
-  Gamepads gamepads_;
   DesktopControls controls_;
   ControlOverlayDriver overlay_;
   KeysHelp help_;

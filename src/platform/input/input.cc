@@ -89,6 +89,7 @@ void Input::SetScreenSize(int width, int height) {
 }
 
 void Input::HandleSdlEvent(const SDL_Event& event) {
+  gamepads_.HandleSdlEvent(event);
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "platform/core/service.h"
+#include "platform/input/gamepads.h"
 #include "platform/input/key.h"
 
 union SDL_Event;
 
 namespace engine {
 
-// Gamepad sticks join this list when gamepads are mapped.
 enum class Axis : uint8_t {
   // The primary pointer's horizontal movement this frame in UI reference units (the 1920x1080 layout
   // scaled to the screen, as canvases scale it), positive to the right. On a 1920x1080 screen one
@@ -77,6 +77,9 @@ class Input : public Service<Input> {
   const std::vector<PointerEvent>& queuedPointerEvents() const { return queuedPointer_; }
   glm::vec2 screenSize() const { return screenSize_; }
 
+  // The first gamepad as held now; at rest without one.
+  GamepadState gamepad() const { return gamepads_.Read(); }
+
   // This frame's pointer events of every pointer, in order, for the UI to route.
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
@@ -88,6 +91,7 @@ class Input : public Service<Input> {
   // A finger's place on the screen, from SDL's fractions of the window.
   glm::vec2 FingerPosition(float x, float y) const;
 
+  Gamepads gamepads_;
   glm::vec2 screenSize_{1920, 1080};
   std::vector<KeyEvent> queuedKeys_;
   std::vector<PointerEvent> queuedPointer_;

@@ -1,11 +1,13 @@
-#include "app/gamepads.h"
+#include "platform/input/gamepads.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/core/log.h"
 
-namespace app {
+namespace engine {
 namespace {
 
 float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
@@ -22,19 +24,19 @@ Gamepads::~Gamepads() {
   for (SDL_GameController* pad : open_) SDL_GameControllerClose(pad);
 }
 
-void Gamepads::HandleEvent(const SDL_Event& event) {
+void Gamepads::HandleSdlEvent(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) {
     // For an added pad, `which` is its device index; SDL also reports the pads present at start.
     SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
     if (!pad) {
-      engine::Log::Error(std::string("A gamepad could not be opened: ") + SDL_GetError());
+      Log::Error(std::string("A gamepad could not be opened: ") + SDL_GetError());
       return;
     }
     // Opening a pad twice only counts another reference to it.
     if (std::find(open_.begin(), open_.end(), pad) != open_.end()) return SDL_GameControllerClose(pad);
     open_.push_back(pad);
     const char* name = SDL_GameControllerName(pad);
-    engine::Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
+    Log::Info(std::string("Gamepad connected: ") + (name ? name : "unnamed"));
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
     // For a removed pad, `which` is its instance id.
     SDL_GameController* pad = SDL_GameControllerFromInstanceID(event.cdevice.which);
@@ -44,19 +46,22 @@ void Gamepads::HandleEvent(const SDL_Event& event) {
   }
 }
 
-void Gamepads::Read(DeviceState& devices) const {
-  if (open_.empty()) return;
+GamepadState Gamepads::Read() const {
+  GamepadState state;
+  if (open_.empty()) return state;
   SDL_GameController* pad = open_.front();
-  devices.stick = {Axis(pad, SDL_CONTROLLER_AXIS_LEFTX), Axis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
-  devices.accelerate = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-  devices.brake = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-  devices.padA = Button(pad, SDL_CONTROLLER_BUTTON_A);
-  devices.padCamera = Button(pad, SDL_CONTROLLER_BUTTON_Y);
-  devices.padBack = Button(pad, SDL_CONTROLLER_BUTTON_START) || Button(pad, SDL_CONTROLLER_BUTTON_BACK);
-  devices.dpadUp = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
-  devices.dpadDown = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  devices.dpadLeft = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-  devices.dpadRight = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  state.stick = {Axis(pad, SDL_CONTROLLER_AXIS_LEFTX), Axis(pad, SDL_CONTROLLER_AXIS_LEFTY)};
+  state.rightTrigger = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+  state.leftTrigger = Axis(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  state.a = Button(pad, SDL_CONTROLLER_BUTTON_A);
+  state.y = Button(pad, SDL_CONTROLLER_BUTTON_Y);
+  state.start = Button(pad, SDL_CONTROLLER_BUTTON_START);
+  state.back = Button(pad, SDL_CONTROLLER_BUTTON_BACK);
+  state.dpadUp = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  state.dpadDown = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  state.dpadLeft = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  state.dpadRight = Button(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  return state;
 }
 
-}  // namespace app
+}  // namespace engine
