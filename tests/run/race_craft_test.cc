@@ -159,17 +159,19 @@ TEST_F(RaceCraftTest, HeldNitroClimbsToTenAboveTopSpeedAndHoversThere) {
 }
 
 // Free upgrades can lift the engine past the purchase cap of 10; the acceleration must stay usable.
-class RaceCraftEngineLevelTest : public RaceCraftTest, public ::testing::WithParamInterface<float> {};
+// An engine level and the top speed it gives.
+class RaceCraftEngineLevelTest : public RaceCraftTest,
+                                 public ::testing::WithParamInterface<std::pair<float, float>> {};
 
 TEST_P(RaceCraftEngineLevelTest, AccelerationStaysFiniteAndPositiveAtEveryLevel) {
-  const float level = GetParam();
+  const float level = GetParam().first, topSpeed = GetParam().second;
   StartRace([level] {
     Write(kMod.key, 1);
     Write(kEngine[0], level);
   });
   FlyAtSafeHeight();
   MakeCraftUntouchable();
-  EXPECT_FLOAT_EQ(craft().topSpeed, level * 8 + 25);
+  EXPECT_FLOAT_EQ(craft().topSpeed, topSpeed);
   for (float speed : {10.0f, 30.0f, craft().topSpeed * 0.9f, craft().topSpeed, craft().topSpeed + 100}) {
     const float a = craft().hizaBagliIvme.Evaluate(speed);
     EXPECT_TRUE(std::isfinite(a) && a > 0) << "level " << level << " at speed " << speed << ": " << a;
@@ -182,9 +184,12 @@ TEST_P(RaceCraftEngineLevelTest, AccelerationStaysFiniteAndPositiveAtEveryLevel)
   EXPECT_GT(craft().speed, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Race, RaceCraftEngineLevelTest, ::testing::Values(4.0f, 10.0f, 20.0f, 35.0f, 100.0f),
+INSTANTIATE_TEST_SUITE_P(Race, RaceCraftEngineLevelTest,
+                         ::testing::Values(std::pair{4.0f, 57.0f}, std::pair{10.0f, 105.0f},
+                                           std::pair{20.0f, 185.0f}, std::pair{35.0f, 305.0f},
+                                           std::pair{100.0f, 825.0f}),
                          [](const auto& info) {
-                           return "Level" + std::to_string(static_cast<int>(info.param));
+                           return "Level" + std::to_string(static_cast<int>(info.param.first));
                          });
 
 // Free upgrades have no cap and a store can be tampered with: a level beyond 0..100 flies as the nearer
