@@ -15,6 +15,7 @@ class Transform;
 namespace game::assets {
 
 // Fills the garage screen; `cars` are the models on the turntable, in aircraft order.
-void BuildGarage(engine::Transform& garageScreen, const std::array<engine::GameObject*, kAircraftCount>& cars);
+void BuildGarage(engine::Transform& garageScreen,
+                 const std::array<engine::GameObject*, kAircraftCount>& cars);
 
 }  // namespace game::assets
