@@ -22,15 +22,21 @@ using Align = engine::Label::HorizontalAlignment;
 
 using namespace anchors;
 
+// The names of one priced row's labels: its caption's, its figure's and its money's.
+struct RowNames {
+  const char* caption;
+  const char* figure;
+  const char* money;
+};
+
 // One priced row: caption, figure and money, under each other's columns.
-void Row(Transform& table, float y, std::string_view caption, const char* figureName, Label*& figure,
-         const char* moneyName, Label*& money) {
-  MakeLabel(std::string(caption), table, {kTopLeft, {40, y}, {360, 60}}, caption, 40, colors::kWhite,
+void Row(Transform& table, float y, const RowNames& names, GameText caption, Label*& figure, Label*& money) {
+  MakeLabel(names.caption, table, {kTopLeft, {40, y}, {360, 60}}, Text(caption), 40, colors::kWhite,
             Align::Left);
   figure =
-      &MakeLabel(figureName, table, {kTopLeft, {420, y}, {260, 60}}, "0", 40, colors::kWhite, Align::Right);
+      &MakeLabel(names.figure, table, {kTopLeft, {420, y}, {260, 60}}, "0", 40, colors::kWhite, Align::Right);
   money =
-      &MakeLabel(moneyName, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
+      &MakeLabel(names.money, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
 }
 
 GameObject& BuildResults(Transform* parent) {
@@ -54,15 +60,16 @@ GameObject& BuildResults(Transform* parent) {
       MakeImage("Panel", screen, {kCenter, {-260, 0}, {980, 760}}, colors::kPanel, "rounded");
   Transform& table = panel.transform();
   MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, Text(GameText::Results), 72, colors::kAccent);
-  Row(table, 130, Text(GameText::RowDistance), "distanceText", results.distanceText, "disMonText",
+  Row(table, 130, {"Distance", "distanceText", "disMonText"}, GameText::RowDistance, results.distanceText,
       results.disMonText);
-  Row(table, 200, Text(GameText::RowGold), "goldText", results.goldText, "goldMonText", results.goldMonText);
-  Row(table, 270, Text(GameText::RowHighSpeed), "speedText", results.speedText, "speedMonText",
+  Row(table, 200, {"Gold", "goldText", "goldMonText"}, GameText::RowGold, results.goldText,
+      results.goldMonText);
+  Row(table, 270, {"High speed", "speedText", "speedMonText"}, GameText::RowHighSpeed, results.speedText,
       results.speedMonText);
-  Row(table, 340, Text(GameText::RowNearMisses), "makasText", results.makasText, "makasMontext",
+  Row(table, 340, {"Near misses", "makasText", "makasMontext"}, GameText::RowNearMisses, results.makasText,
       results.makasMontext);
-  Row(table, 410, Text(GameText::RowOppositeLane), "tersSeritText", results.tersSeritText, "tersMonText",
-      results.tersMonText);
+  Row(table, 410, {"Opposite lane", "tersSeritText", "tersMonText"}, GameText::RowOppositeLane,
+      results.tersSeritText, results.tersMonText);
   MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, Text(GameText::RowCompletion), 40,
             colors::kWhite, Align::Left);
   results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "cross");
