@@ -37,15 +37,15 @@ void BuildPanel(engine::Transform& root) {
   ui::MakeImage("Blocker", root, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, glm::vec4(0, 0, 0, 0.25f))
       .raycastBlocker = true;
   engine::Image& panel =
-      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 20}, {1040, 600}}, kPanelColor, "rounded");
+      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 20}, {1200, 640}}, kPanelColor, "rounded");
   engine::Transform& inside = panel.transform();
   ui::MakeLabel("Title", inside, {{0.5f, 0}, {0, 22}, {900, 56}, {0.5f, 0}}, Text(game::GameText::HowToFly),
                 44, ui::colors::kAccent);
   const Column columns[] = {
-      {"Actions", 30, 250, "", Text(game::GameText::KeysActions), ui::colors::kAccent, Align::Right},
-      {"Keyboard", 320, 390, Text(game::GameText::KeysKeyboardHeading), Text(game::GameText::KeysKeyboard),
+      {"Actions", 30, 360, "", Text(game::GameText::KeysActions), ui::colors::kAccent, Align::Right},
+      {"Keyboard", 420, 380, Text(game::GameText::KeysKeyboardHeading), Text(game::GameText::KeysKeyboard),
        ui::colors::kWhite, Align::Left},
-      {"Gamepad", 750, 260, Text(game::GameText::KeysGamepadHeading), Text(game::GameText::KeysGamepad),
+      {"Gamepad", 830, 340, Text(game::GameText::KeysGamepadHeading), Text(game::GameText::KeysGamepad),
        ui::colors::kWhite, Align::Left}};
   for (const Column& column : columns) {
     ui::MakeLabel(std::string(column.name) + "Heading", inside,
@@ -56,7 +56,7 @@ void BuildPanel(engine::Transform& root) {
                       column.text, 32, column.color, column.alignment);
     label.verticalAlignment = engine::Label::VerticalAlignment::Top;
   }
-  ui::MakeLabel("HeightTip", inside, {{0.5f, 1}, {0, -64}, {1000, 40}, {0.5f, 1}},
+  ui::MakeLabel("HeightTip", inside, {{0.5f, 1}, {0, -56}, {1120, 70}, {0.5f, 1}},
                 Text(game::GameText::HeightTip), 26, ui::colors::kWhite);
   ui::MakeLabel("Dismiss", inside, {{0.5f, 1}, {0, -16}, {900, 36}, {0.5f, 1}},
                 Text(game::GameText::PressToFly), 24, glm::vec4(1, 1, 1, 0.7f));

@@ -151,60 +151,54 @@ constexpr std::array<Entry, static_cast<std::size_t>(GameText::Count)> kCatalogu
       "COMMENT VOLER"}},
     // The three columns of the key help go line for line: an action, then its keys, then its buttons.
     {GameText::KeysActions,
-     {"Left / right\nDive / climb\nThrottle\nNitro\nCamera\nPause\nResume\nMenus",
-      "Sol / sağ\nDalış / tırmanış\nGaz\nNitro\nKamera\nDuraklat\nDevam et\nMenüler",
-      "Izquierda / derecha\nBajar / subir\nAcelerador\nNitro\nCámara\nPausa\nContinuar\nMenús",
-      "Esquerda / direita\nDescer / subir\nAcelerador\nNitro\nCâmera\nPausar\nContinuar\nMenus",
-      "Kiri / kanan\nTurun / naik\nGas\nNitro\nKamera\nJeda\nLanjutkan\nMenu",
-      "Links / rechts\nSinken / steigen\nSchub\nNitro\nKamera\nPause\nWeiter\nMenüs",
-      "Gauche / droite\nDescendre / monter\nGaz\nNitro\nCaméra\nPause\nReprendre\nMenus"}},
+     {"Left / right\nDive / climb\nThrottle\nNitro\nCamera\nPause\nResume\nMenus\nFullscreen",
+      "Sol / sağ\nDalış / tırmanış\nGaz\nNitro\nKamera\nDuraklat\nDevam et\nMenüler\nTam ekran",
+      "Izquierda / derecha\nBajar / subir\nAcelerador\nNitro\nCámara\nPausa\nContinuar\nMenús\nPantalla "
+      "completa",
+      "Esquerda / direita\nDescer / subir\nAcelerador\nNitro\nCâmera\nPausar\nContinuar\nMenus\nTela cheia",
+      "Kiri / kanan\nTurun / naik\nGas\nNitro\nKamera\nJeda\nLanjutkan\nMenu\nLayar penuh",
+      "Links / rechts\nSinken / steigen\nSchub\nNitro\nKamera\nPause\nWeiter\nMenüs\nVollbild",
+      "Gauche / droite\nDescendre / monter\nGaz\nNitro\nCaméra\nPause\nReprendre\nMenus\nPlein écran"}},
     {GameText::KeysKeyboardHeading,
      {"KEYBOARD", "KLAVYE", "TECLADO", "TECLADO", "KEYBOARD", "TASTATUR", "CLAVIER"}},
     {GameText::KeysKeyboard,
      {"\u2190 \u2192  or  A D\n\u2193 \u2191  or  S W\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nEnter or "
-      "P\nArrows, Enter",
+      "P\nArrows, Enter\nF11",
       "\u2190 \u2192  veya  A D\n\u2193 \u2191  veya  S W\nShift / Ctrl\nBoşluk (basılı)\nC\nP veya "
-      "Esc\nEnter veya "
-      "P\nOklar, Enter",
+      "Esc\nEnter veya P\nOklar, Enter\nF11",
       "\u2190 \u2192  o  A D\n\u2193 \u2191  o  S W\nShift / Ctrl\nEspacio (mantener)\nC\nP o Esc\nEnter o "
-      "P\nFlechas, Enter",
+      "P\nFlechas, Enter\nF11",
       "\u2190 \u2192  ou  A D\n\u2193 \u2191  ou  S W\nShift / Ctrl\nEspaço (segurar)\nC\nP ou Esc\nEnter ou "
-      "P\nSetas, Enter",
+      "P\nSetas, Enter\nF11",
       "\u2190 \u2192  atau  A D\n\u2193 \u2191  atau  S W\nShift / Ctrl\nSpasi (tahan)\nC\nP atau Esc\nEnter "
-      "atau "
-      "P\nPanah, Enter",
+      "atau P\nPanah, Enter\nF11",
       "\u2190 \u2192  oder  A D\n\u2193 \u2191  oder  S W\nUmschalt / Strg\nLeertaste (halten)\nC\nP oder "
-      "Esc\nEnter "
-      "oder P\nPfeile, Enter",
+      "Esc\nEnter oder P\nPfeile, Enter\nF11",
       "\u2190 \u2192  ou  A D\n\u2193 \u2191  ou  S W\nMaj / Ctrl\nEspace (maintenir)\nC\nP ou Échap\nEntrée "
-      "ou "
-      "P\nFlèches, Entrée"}},
+      "ou P\nFlèches, Entrée\nF11"}},
     {GameText::KeysGamepadHeading,
      {"GAMEPAD", "OYUN KUMANDASI", "MANDO", "CONTROLE", "GAMEPAD", "CONTROLLER", "MANETTE"}},
     {GameText::KeysGamepad,
-     {"Left stick\nLeft stick\nRT / LT\nA (hold)\nY\nStart\nA\nD-pad, A",
-      "Sol çubuk\nSol çubuk\nRT / LT\nA (basılı)\nY\nStart\nA\nYön tuşları, A",
-      "Stick izquierdo\nStick izquierdo\nRT / LT\nA (mantener)\nY\nStart\nA\nCruceta, A",
-      "Analógico esquerdo\nAnalógico esquerdo\nRT / LT\nA (segurar)\nY\nStart\nA\nDirecional, A",
-      "Stik kiri\nStik kiri\nRT / LT\nA (tahan)\nY\nStart\nA\nD-pad, A",
-      "Linker Stick\nLinker Stick\nRT / LT\nA (halten)\nY\nStart\nA\nSteuerkreuz, A",
-      "Stick gauche\nStick gauche\nRT / LT\nA (maintenir)\nY\nStart\nA\nCroix, A"}},
+     {"Left stick\nLeft stick\nRT / LT\nA (hold)\nY\nStart\nA\nD-pad, A\n\u2013",
+      "Sol çubuk\nSol çubuk\nRT / LT\nA (basılı)\nY\nStart\nA\nYön tuşları, A\n\u2013",
+      "Stick izquierdo\nStick izquierdo\nRT / LT\nA (mantener)\nY\nStart\nA\nCruceta, A\n\u2013",
+      "Analógico esquerdo\nAnalógico esquerdo\nRT / LT\nA (segurar)\nY\nStart\nA\nDirecional, A\n\u2013",
+      "Stik kiri\nStik kiri\nRT / LT\nA (tahan)\nY\nStart\nA\nD-pad, A\n\u2013",
+      "Linker Stick\nLinker Stick\nRT / LT\nA (halten)\nY\nStart\nA\nSteuerkreuz, A\n\u2013",
+      "Stick gauche\nStick gauche\nRT / LT\nA (maintenir)\nY\nStart\nA\nCroix, A\n\u2013"}},
     {GameText::HeightTip,
      {"Dive low for coins and stars, but not too low: traffic hits hard. The shadow shows your height.",
       "Altın ve yıldızlar için alçal, ama fazla değil: trafik sert çarpar. Gölge yüksekliğini gösterir.",
       "Baja para coger monedas y estrellas, pero no demasiado: el tráfico golpea fuerte. La sombra muestra "
-      "tu "
-      "altura.",
+      "tu altura.",
       "Desça para pegar moedas e estrelas, mas não demais: o trânsito bate forte. A sombra mostra sua "
       "altura.",
       "Turun rendah untuk koin dan bintang, tapi jangan terlalu rendah: lalu lintas menghantam keras. "
-      "Bayangan "
-      "menunjukkan ketinggianmu.",
+      "Bayangan menunjukkan ketinggianmu.",
       "Tauch ab für Münzen und Sterne, aber nicht zu tief: Der Verkehr trifft hart. Der Schatten zeigt deine "
       "Höhe.",
       "Descendez pour les pièces et les étoiles, mais pas trop : la circulation frappe fort. L'ombre montre "
-      "votre "
-      "altitude."}},
+      "votre altitude."}},
     {GameText::PressToFly,
      {"Press any key or click to fly", "Uçmak için bir tuşa bas ya da tıkla",
       "Pulsa una tecla o haz clic para volar", "Aperte uma tecla ou clique para voar",
