@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/mod_ekran.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
-#include "services/settings_keys.h"
 #include "support/label_fit.h"
 #include "support/menu_fixture.h"
 
@@ -30,21 +28,12 @@ std::string PathOf(const engine::GameObject& object) {
 class MenuLabelsFitTest : public testing_support::MenuTest,
                           public ::testing::WithParamInterface<const char*> {
  protected:
-  // The mode screen with the rate prompt up, the garage and the main screen's overlays all built.
-  void OpenEveryScreen(const char* language) {
-    runtime().language().Override(language);
-    EnterMenu(true, [] { Write(kRate.key, 4); });
-    menu().Play2();
-    Step();
-    scene().FindPath("MenuCanvas/modEkran")->GetComponent<ModEkran>()->OneWayBtn();
-    Step();
-  }
-
   testing_support::LabelFit fit_;
 };
 
 TEST_P(MenuLabelsFitTest, EveryLabelStaysInsideItsBox) {
-  OpenEveryScreen(GetParam());
+  runtime().language().Override(GetParam());
+  OpenEveryScreen();
   if (!fit_.HasFont()) GTEST_SKIP() << "no font installed (Debian: fonts-dejavu-core)";
   std::vector<const engine::Label*> labels;
   for (const char* root : {"MenuCanvas", "RateUs"})
@@ -62,7 +51,8 @@ TEST_P(MenuLabelsFitTest, EveryLabelStaysInsideItsBox) {
 
 // The settings' privacy button was made for "PRIVACY POLICY"; its German caption is one long word.
 TEST_F(MenuLabelsFitTest, ALongGermanCaptionShrinksToFitItsButton) {
-  OpenEveryScreen("de");
+  runtime().language().Override("de");
+  OpenEveryScreen();
   if (!fit_.HasFont()) GTEST_SKIP() << "no font installed (Debian: fonts-dejavu-core)";
   const engine::Label& caption =
       *scene().FindPath("MenuCanvas/settingsEkran/Panel/PrivacyPolicy/Text")->GetComponent<engine::Label>();

@@ -7,10 +7,6 @@
 #include <array>
 #include <string>
 
-#include "menu/mod_ekran.h"
-#include "platform/core/scene.h"
-#include "platform/ui/label.h"
-#include "services/settings_keys.h"
 #include "support/menu_fixture.h"
 
 namespace game {
@@ -56,61 +52,47 @@ struct LanguageCase {
   std::array<const char*, kLabels.size()> texts;
 };
 
+// The scene's texts as they are authored, which a device in a language without texts sees too.
+constexpr std::array<const char*, kLabels.size()> kEnglish = {"DO YOU WANT TO QUIT THE GAME?",
+                                                              "YES",
+                                                              "NO",
+                                                              "DOWNLOAD",
+                                                              "RATE US",
+                                                              "MORE GAMES",
+                                                              "OUR OTHER GAMES",
+                                                              "ENGINE",
+                                                              "BRAKES",
+                                                              "HANDLING",
+                                                              "SELECT GAME MODE",
+                                                              "CAREER",
+                                                              "ENDLESS",
+                                                              "HIGH SCORES",
+                                                              "Finish the road in limited time",
+                                                              "and",
+                                                              "Collect stars",
+                                                              "Do you like the game?",
+                                                              "RATE US",
+                                                              "YES",
+                                                              "NOT NOW",
+                                                              "PLAY",
+                                                              "SETTINGS",
+                                                              "LOCKED",
+                                                              "BACK",
+                                                              "GO"};
+
 class MenuLanguagesTest : public testing_support::MenuTest,
-                          public ::testing::WithParamInterface<LanguageCase> {
- protected:
-  // The mode screen with the rate prompt up, the garage and the main screen's overlays all built.
-  void OpenEveryLabel() {
-    EnterMenu(true, [] { Write(kRate.key, 4); });
-    menu().Play2();
-    Step();
-    scene().FindPath("MenuCanvas/modEkran")->GetComponent<ModEkran>()->OneWayBtn();
-    Step();
-  }
-  std::string TextAt(const char* path) {
-    const engine::GameObject* object = scene().FindPath(path);
-    EXPECT_NE(object, nullptr) << path;
-    const engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
-    return label ? label->text() : "";
-  }
-};
+                          public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(MenuLanguagesTest, EveryLabelSpeaksTheDevicesLanguage) {
   const LanguageCase& c = GetParam();
   runtime().language().Override(c.code);
-  OpenEveryLabel();
-  for (size_t i = 0; i < kLabels.size(); ++i) EXPECT_EQ(TextAt(kLabels[i]), c.texts[i]) << kLabels[i];
+  OpenEveryScreen();
+  for (size_t i = 0; i < kLabels.size(); ++i) EXPECT_EQ(LabelText(kLabels[i]), c.texts[i]) << kLabels[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, MenuLanguagesTest,
-    ::testing::Values(LanguageCase{"en",
-                                   {"DO YOU WANT TO QUIT THE GAME?",
-                                    "YES",
-                                    "NO",
-                                    "DOWNLOAD",
-                                    "RATE US",
-                                    "MORE GAMES",
-                                    "OUR OTHER GAMES",
-                                    "ENGINE",
-                                    "BRAKES",
-                                    "HANDLING",
-                                    "SELECT GAME MODE",
-                                    "CAREER",
-                                    "ENDLESS",
-                                    "HIGH SCORES",
-                                    "Finish the road in limited time",
-                                    "and",
-                                    "Collect stars",
-                                    "Do you like the game?",
-                                    "RATE US",
-                                    "YES",
-                                    "NOT NOW",
-                                    "PLAY",
-                                    "SETTINGS",
-                                    "LOCKED",
-                                    "BACK",
-                                    "GO"}},
+    ::testing::Values(LanguageCase{"en", kEnglish},
                       LanguageCase{"tr",
                                    {"OYUNDAN ÇIKMAK İSTİYOR MUSUNUZ?",
                                     "EVET",
@@ -280,33 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "RETOUR",
                                     "EN ROUTE"}},
                       // No texts in Italian: the scene's English everywhere, the tables writing nothing.
-                      LanguageCase{"it",
-                                   {"DO YOU WANT TO QUIT THE GAME?",
-                                    "YES",
-                                    "NO",
-                                    "DOWNLOAD",
-                                    "RATE US",
-                                    "MORE GAMES",
-                                    "OUR OTHER GAMES",
-                                    "ENGINE",
-                                    "BRAKES",
-                                    "HANDLING",
-                                    "SELECT GAME MODE",
-                                    "CAREER",
-                                    "ENDLESS",
-                                    "HIGH SCORES",
-                                    "Finish the road in limited time",
-                                    "and",
-                                    "Collect stars",
-                                    "Do you like the game?",
-                                    "RATE US",
-                                    "YES",
-                                    "NOT NOW",
-                                    "PLAY",
-                                    "SETTINGS",
-                                    "LOCKED",
-                                    "BACK",
-                                    "GO"}}),
+                      LanguageCase{"it", kEnglish}),
     [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

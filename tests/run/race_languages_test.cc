@@ -6,8 +6,6 @@
 #include <array>
 #include <string>
 
-#include "platform/core/scene.h"
-#include "platform/ui/label.h"
 #include "services/settings_keys.h"
 #include "support/race_fixture.h"
 
@@ -34,15 +32,7 @@ struct RaceLanguageCase {
 };
 
 class RaceLanguagesTest : public testing_support::RaceTest,
-                          public ::testing::WithParamInterface<RaceLanguageCase> {
- protected:
-  std::string TextAt(const char* path) {
-    const engine::GameObject* object = scene().FindPath(path);
-    EXPECT_NE(object, nullptr) << path;
-    const engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
-    return label ? label->text() : "";
-  }
-};
+                          public ::testing::WithParamInterface<RaceLanguageCase> {};
 
 TEST_P(RaceLanguagesTest, TheHudPauseAndResultsSpeakTheDevicesLanguage) {
   const RaceLanguageCase& c = GetParam();
@@ -52,8 +42,8 @@ TEST_P(RaceLanguagesTest, TheHudPauseAndResultsSpeakTheDevicesLanguage) {
   craft().isCrash = true;
   run().Finito();
   Step();
-  for (size_t i = 0; i < kLabels.size(); ++i) EXPECT_EQ(TextAt(kLabels[i]), c.texts[i]) << kLabels[i];
-  EXPECT_THAT(TextAt("FinishCanvas/moneyText"), StartsWith(c.moneyCaption));
+  for (size_t i = 0; i < kLabels.size(); ++i) EXPECT_EQ(LabelText(kLabels[i]), c.texts[i]) << kLabels[i];
+  EXPECT_THAT(LabelText("FinishCanvas/moneyText"), StartsWith(c.moneyCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(
