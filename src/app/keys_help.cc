@@ -1,12 +1,14 @@
 #include "app/keys_help.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "assets/ui_builder.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "services/game_texts.h"
 #include "services/scene_names.h"
 
 namespace app {
@@ -24,33 +26,27 @@ struct Column {
   const char* name;
   float x;
   float width;
-  const char* heading;
-  const char* text;
+  std::string_view heading;
+  std::string_view text;
   glm::vec4 color;
   Align alignment;
 };
-
-constexpr const char* kActions = "Left / right\nDive / climb\nThrottle\nNitro\nCamera\nPause\nResume\nMenus";
-constexpr const char* kKeyboard =
-    "\u2190 \u2192  or  A D\n\u2193 \u2191  or  S W\nShift / Ctrl\nSpace (hold)\nC\nP or Esc\nEnter or "
-    "P\nArrows, Enter";
-constexpr const char* kGamepad = "Left stick\nLeft stick\nRT / LT\nA (hold)\nY\nStart\nA\nD-pad, A";
-// Height is what the race is about, and the chase view hides it best.
-constexpr const char* kHeightTip =
-    "Dive low for coins and stars, but not too low: traffic hits hard. The shadow shows your height.";
 
 void BuildPanel(engine::Transform& root) {
   // The whole screen catches the pointer, so the click that takes the panel down presses nothing beneath.
   ui::MakeImage("Blocker", root, {{0.5f, 0.5f}, {0, 0}, {4000, 4000}}, glm::vec4(0, 0, 0, 0.25f))
       .raycastBlocker = true;
   engine::Image& panel =
-      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 20}, {1040, 600}}, kPanelColor, "rounded");
+      ui::MakeImage("Panel", root, {{0.5f, 0.5f}, {0, 20}, {1200, 640}}, kPanelColor, "rounded");
   engine::Transform& inside = panel.transform();
-  ui::MakeLabel("Title", inside, {{0.5f, 0}, {0, 22}, {900, 56}, {0.5f, 0}}, "HOW TO FLY", 44,
-                ui::colors::kAccent);
-  const Column columns[] = {{"Actions", 30, 250, "", kActions, ui::colors::kAccent, Align::Right},
-                            {"Keyboard", 320, 390, "KEYBOARD", kKeyboard, ui::colors::kWhite, Align::Left},
-                            {"Gamepad", 750, 260, "GAMEPAD", kGamepad, ui::colors::kWhite, Align::Left}};
+  ui::MakeLabel("Title", inside, {{0.5f, 0}, {0, 22}, {900, 56}, {0.5f, 0}}, Text(game::GameText::HowToFly),
+                44, ui::colors::kAccent);
+  const Column columns[] = {
+      {"Actions", 30, 360, "", Text(game::GameText::KeysActions), ui::colors::kAccent, Align::Right},
+      {"Keyboard", 420, 380, Text(game::GameText::KeysKeyboardHeading), Text(game::GameText::KeysKeyboard),
+       ui::colors::kWhite, Align::Left},
+      {"Gamepad", 830, 340, Text(game::GameText::KeysGamepadHeading), Text(game::GameText::KeysGamepad),
+       ui::colors::kWhite, Align::Left}};
   for (const Column& column : columns) {
     ui::MakeLabel(std::string(column.name) + "Heading", inside,
                   {{0, 0}, {column.x, 88}, {column.width, 40}, {0, 0}}, column.heading, 24,
@@ -60,10 +56,10 @@ void BuildPanel(engine::Transform& root) {
                       column.text, 32, column.color, column.alignment);
     label.verticalAlignment = engine::Label::VerticalAlignment::Top;
   }
-  ui::MakeLabel("HeightTip", inside, {{0.5f, 1}, {0, -64}, {1000, 40}, {0.5f, 1}}, kHeightTip, 26,
-                ui::colors::kWhite);
+  ui::MakeLabel("HeightTip", inside, {{0.5f, 1}, {0, -56}, {1120, 70}, {0.5f, 1}},
+                Text(game::GameText::HeightTip), 26, ui::colors::kWhite);
   ui::MakeLabel("Dismiss", inside, {{0.5f, 1}, {0, -16}, {900, 36}, {0.5f, 1}},
-                "Press any key or click to fly", 24, glm::vec4(1, 1, 1, 0.7f));
+                Text(game::GameText::PressToFly), 24, glm::vec4(1, 1, 1, 0.7f));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/system/file_locations.h"
 #include "platform/system/recording_url_opener.h"
 #include "platform/system/sdl_url_opener.h"
+#include "services/game_texts.h"
 #include "services/settings_keys.h"
 
 namespace app {
@@ -55,6 +56,19 @@ void OverrideLanguage(engine::SystemLanguage& language, const std::string& code)
                code.c_str(), engine::SystemLanguage::TranslatedCodes().c_str());
 }
 
+// The stand-in adverts speak the player's language like the rest of the game.
+void TranslateAdverts(engine::AdNetwork& ads) {
+  auto* local = dynamic_cast<engine::LocalAdNetwork*>(&ads);
+  if (!local) return;
+  using game::GameText;
+  local->SetTexts({.advert = std::string(Text(GameText::Advert)),
+                   .rewardedAdvert = std::string(Text(GameText::RewardedAdvert)),
+                   .watchToEarn = std::string(Text(GameText::WatchToEarn)),
+                   .goesOnWhenClosed = std::string(Text(GameText::GameGoesOnAfterAdvert)),
+                   .close = std::string(Text(GameText::AdvertClose)),
+                   .rewardEarned = std::string(Text(GameText::RewardEarned))});
+}
+
 }  // namespace
 
 std::string DataFolder(const AppOptions& options) {
@@ -78,6 +92,7 @@ std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face f
     OverrideLanguage(runtime->language(), options.lang);
   else if (face == Face::Headless)
     runtime->language().Override("en");
+  TranslateAdverts(runtime->ads());
   game::RegisterScenes(runtime->scene());
   return runtime;
 }

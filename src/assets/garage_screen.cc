@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "services/game_texts.h"
 
 namespace game::assets {
 namespace {
@@ -52,7 +53,7 @@ GameObject& Badge(const char* name, Transform& parent, const Place& place, std::
 struct ColumnNames {
   const char* root;
   const char* heading;
-  std::string_view headingText;
+  GameText headingText;
   const char* slider;
   const char* rateText;
   const char* button;
@@ -73,8 +74,8 @@ Column BuildColumn(Transform& panel, float y, const ColumnNames& names, float sc
                    std::function<void()> buy) {
   Transform& at = MakePanel(names.root, panel, {kTopLeft, {0, y}, {kRowWidth, kRowStep}, {0, 0}}).transform();
   Column column{};
-  column.heading = &MakeLabel(names.heading, at, {kTopLeft, {0, 0}, {240, 46}, {0, 0}}, names.headingText, 36,
-                              colors::kAccent, Align::Left);
+  column.heading = &MakeLabel(names.heading, at, {kTopLeft, {0, 0}, {240, 46}, {0, 0}},
+                              Text(names.headingText), 36, colors::kAccent, Align::Left);
   column.rateText = &MakeLabel(names.rateText, at, {kTopRight, {0, 0}, {140, 46}, {1, 0}}, "0", 36,
                                colors::kWhite, Align::Right);
   column.slider = &MakeSlider(names.slider, at, {kTopLeft, {0, 54}, {kRowWidth, 22}, {0, 0}}, 0, scale, 0,
@@ -85,11 +86,11 @@ Column BuildColumn(Transform& panel, float y, const ColumnNames& names, float sc
   return column;
 }
 
-constexpr ColumnNames kEngineColumn{"Engine",         "sliderMoneyText", "ENGINE",       "engineSlider",
+constexpr ColumnNames kEngineColumn{"Engine",         "sliderMoneyText", GameText::Engine, "engineSlider",
                                     "engineRateText", "BuyEngine",       "buyEngineText"};
-constexpr ColumnNames kBrakeColumn{"Brake",         "sliderBrakingText", "BRAKES",      "brakeSlider",
+constexpr ColumnNames kBrakeColumn{"Brake",         "sliderBrakingText", GameText::Brakes, "brakeSlider",
                                    "brakeRateText", "BuyBrake",          "buyBrakeText"};
-constexpr ColumnNames kManevraColumn{"Manevra",       "sliderHandlingText", "HANDLING",
+constexpr ColumnNames kManevraColumn{"Manevra",       "sliderHandlingText", GameText::Handling,
                                      "manevraSlider", "manevraRateText",    "BuyManevra",
                                      "buyManevraText"};
 
@@ -115,7 +116,7 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   engine::Image& panel =
       MakeImage("Abilities", screen, {kTopRight, {-40, 280}, {440, 600}, {1, 0}}, colors::kPanel, "rounded");
   auto& abilities = panel.gameObject().AddComponent<Abilities>();
-  MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {380, 50}, {0, 0}}, "UPGRADES", 40,
+  MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {380, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
             colors::kWhite, Align::Left);
   Transform& rows =
       MakePanel("Rows", panel.transform(), {kTopLeft, {30, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
@@ -127,12 +128,12 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   Wire(abilities, engine, brake, manevra);
   int k = 0;
   for (const Column* column : {&engine, &brake, &manevra})
-    abilities.freeObjeler[k++] =
-        &Badge("Free", column->button->transform(), {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, "FREE");
+    abilities.freeObjeler[k++] = &Badge("Free", column->button->transform(),
+                                        {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, Text(GameText::Free));
   // While nothing is on offer, the panel offers the garage's free money in its place.
   engine::Button& video = MakeButton(
-      "videoIzleBtn", panel.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}}, "VIDEO +500",
-      [] { CarMenu::Instance->ReklamIzle(); }, colors::kGood);
+      "videoIzleBtn", panel.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}},
+      Text(GameText::VideoForMoney), [] { CarMenu::Instance->ReklamIzle(); }, colors::kGood);
   abilities.videoIzleBtn = &video.gameObject();
   abilities.videoIzleBtn->SetActive(false);
   return {engine.heading, brake.heading, manevra.heading};
@@ -144,7 +145,7 @@ void BuildLegacyPanel(Transform& screen) {
       MakeImage("EskiAbility", screen, {kCenter, {0, 0}, {460, 680}}, colors::kDialog, "rounded");
   panel.raycastBlocker = true;
   auto& legacy = panel.gameObject().AddComponent<EskiAbility>();
-  MakeLabel("Title", panel.transform(), {kTopLeft, {40, 16}, {380, 50}, {0, 0}}, "UPGRADES", 40,
+  MakeLabel("Title", panel.transform(), {kTopLeft, {40, 16}, {380, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
             colors::kWhite, Align::Left);
   Transform& rows =
       MakePanel("Rows", panel.transform(), {kTopLeft, {40, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
@@ -176,7 +177,7 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
       &MakeLabel("moneyText", wallet.transform(), {kLeftMiddle, {104, 0}, {300, 80}, {0, 0.5f}}, "0", 60,
                  colors::kWhite, Align::Left);
   MakeAnimatedButton(
-      "ReklamIzle", screen, {kTopRight, {-40, 160}, {420, 100}, {1, 0}}, "WATCH AD  +500",
+      "ReklamIzle", screen, {kTopRight, {-40, 160}, {420, 100}, {1, 0}}, Text(GameText::WatchAdForMoney),
       [&garage] { garage.ReklamIzle(); }, colors::kGood, garage.reklamIzleAnim);
   garage.arti500 = &Badge("arti500", screen, {kTopRight, {-480, 60}, {200, 80}, {1, 0}}, "+500");
 
@@ -192,7 +193,7 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   next.gameObject().AddComponent<engine::Animator>();
   garage.nextCar = &next.gameObject();
   engine::Image& lock = MakeImage("kilitImg", screen, {kCenter, {-40, -200}, {360, 110}}, kLocked, "rounded");
-  MakeLabel("Text", lock.transform(), FillParent(), "LOCKED", 60, colors::kDanger);
+  MakeLabel("Text", lock.transform(), FillParent(), Text(GameText::Locked), 60, colors::kDanger);
   garage.kilitImg = &lock.gameObject();
   garage.kilitAnim = &lock.gameObject().AddComponent<engine::Animator>();
   engine::Button& buy = MakeButton(
@@ -203,7 +204,7 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   garage.buyCarButton = &buy.gameObject();
 
   MakeAnimatedButton(
-      "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, "PLAY",
+      "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, Text(GameText::Play),
       [&garage] { garage.Play2Btn(); }, colors::kGood, garage.play2Anim);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
+#include "services/game_texts.h"
 
 namespace game::assets {
 namespace {
@@ -43,17 +44,17 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   menu.anaEkran = &screen;
   Transform& root = screen.transform();
   MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 100, kTitle, Align::Left);
-  MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, "Fly low. Weave fast.", 44, colors::kAccent,
+  MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, Text(GameText::Tagline), 44, colors::kAccent,
             Align::Left);
   MakeAnimatedButton(
-      "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, "PLAY", [&menu] { menu.Play1(); },
-      colors::kGood, menu.play1);
+      "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, Text(GameText::Play),
+      [&menu] { menu.Play1(); }, colors::kGood, menu.play1);
 
   // The extra buttons fold out above their toggle, bottom left. The toggle stays outside the group,
   // so the group's "close" never takes the toggle with it.
   MakeButton(
-      "EkstraBtn", root, {kBottomLeft, {60, -60}, {300, 110}, {0, 1}}, "MORE", [&menu] { menu.EkstraBtn(); },
-      kSecondary);
+      "EkstraBtn", root, {kBottomLeft, {60, -60}, {300, 110}, {0, 1}}, Text(GameText::More),
+      [&menu] { menu.EkstraBtn(); }, kSecondary);
   GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -200}, {300, 430}, {0, 1}});
   menu.ekstraBtn = &group.AddComponent<engine::Animator>();
   GameObject& buttons = MakePanel("Buttons", group.transform(), FillParent());
@@ -62,17 +63,18 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   foldOut.content = &buttons;
   const glm::vec2 size{300, 110};
   MakeAnimatedButton(
-      "Settings", buttons.transform(), {kTopCenter, {0, 0}, size}, "SETTINGS", [&menu] { menu.Settings(); },
-      colors::kButton, menu.settingsBtn);
-  menu.rateText = &NamedCaption(MakeAnimatedButton(
-                                    "Rate", buttons.transform(), {kTopCenter, {0, 150}, size}, "RATE US",
-                                    [&menu] { menu.Rate(); }, colors::kButton, menu.rateBtn),
-                                "rateText");
-  menu.otherGamesText =
+      "Settings", buttons.transform(), {kTopCenter, {0, 0}, size}, Text(GameText::Settings),
+      [&menu] { menu.Settings(); }, colors::kButton, menu.settingsBtn);
+  menu.rateText =
       &NamedCaption(MakeAnimatedButton(
-                        "OtherGames", buttons.transform(), {kTopCenter, {0, 300}, size}, "MORE GAMES",
-                        [&menu] { menu.OtherGames(); }, colors::kButton, menu.otherGamesBtn),
-                    "otherGamesText");
+                        "Rate", buttons.transform(), {kTopCenter, {0, 150}, size}, Text(GameText::RateUs),
+                        [&menu] { menu.Rate(); }, colors::kButton, menu.rateBtn),
+                    "rateText");
+  menu.otherGamesText = &NamedCaption(
+      MakeAnimatedButton(
+          "OtherGames", buttons.transform(), {kTopCenter, {0, 300}, size}, Text(GameText::MoreGames),
+          [&menu] { menu.OtherGames(); }, colors::kButton, menu.otherGamesBtn),
+      "otherGamesText");
 }
 
 // The garage's frame: its back button and title; the garage fills in the rest.
@@ -81,10 +83,10 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
   menu.arabaEkran = &screen;
   Transform& root = screen.transform();
   MakeAnimatedButton(
-      "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back2(); }, kSecondary,
-      menu.back2);
+      "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back2(); },
+      kSecondary, menu.back2);
   // Under the back button, clear of the banner at the top's middle.
-  MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, "GARAGE", 64, kTitle, Align::Left);
+  MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 64, kTitle, Align::Left);
   return root;
 }
 
@@ -95,20 +97,20 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
   mode.gorevLevelText =
       &MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 80, colors::kAccent);
   mode.finishText = &MakeLabel("finishText", panel, {kTopCenter, {0, 150}, {1000, 60}},
-                               "Finish the road in limited time", 44);
+                               Text(GameText::FinishInLimitedTime), 44);
   mode.distanceText =
       &MakeLabel("distanceText", panel, {kTopCenter, {-170, 220}, {300, 70}}, "2.4 km", 56, colors::kAccent);
   mode.timeText =
       &MakeLabel("timeText", panel, {kTopCenter, {170, 220}, {300, 70}}, "76 sec", 56, colors::kAccent);
-  mode.inText = &MakeLabel("inText", panel, {kTopCenter, {0, 310}, {400, 50}}, "and", 40);
+  mode.inText = &MakeLabel("inText", panel, {kTopCenter, {0, 310}, {400, 50}}, Text(GameText::And), 40);
   mode.collectText =
-      &MakeLabel("collectText", panel, {kTopCenter, {0, 370}, {1000, 60}}, "Collect stars", 44);
+      &MakeLabel("collectText", panel, {kTopCenter, {0, 370}, {1000, 60}}, Text(GameText::CollectStars), 44);
   MakeImage("StarIcon", panel, {kTopCenter, {-60, 450}, {70, 70}}, colors::kAccent, "star");
   mode.starText =
       &MakeLabel("starText", panel, {kTopCenter, {40, 450}, {120, 70}}, "2", 60, colors::kWhite, Align::Left);
   MakeAnimatedButton(
-      "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, "GO", [&mode] { mode.GoBtn(); },
-      colors::kGood, mode.goAnim);
+      "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, Text(GameText::Go),
+      [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim);
   MakeAnimatedButton(
       "CloseBtn", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
       colors::kDanger, mode.closeAnim);
@@ -121,10 +123,10 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   mode.rateUsTemplate = RatePromptTemplate();
   Transform& root = screen.transform();
   MakeAnimatedButton(
-      "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, "BACK", [&menu] { menu.Back3(); }, kSecondary,
-      menu.back3);
-  mode.gameModeText =
-      &MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}}, "SELECT GAME MODE", 84, kTitle);
+      "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back3(); },
+      kSecondary, menu.back3);
+  mode.gameModeText = &MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
+                                 Text(GameText::SelectGameMode), 84, kTitle);
 
   // Career on the left, the two endless modes on the right, the best scores under them.
   engine::Image& career =
@@ -132,23 +134,25 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   engine::Button& careerButton = MakeAnimatedButton(
       "CareerBtn", career.transform(), {kTopCenter, {0, 40}, {540, 200}}, "", [&mode] { mode.CareerBtn(); },
       colors::kButton, mode.careerAnim);
-  mode.careerText = &MakeLabel("careerText", careerButton.transform(), FillParent(), "CAREER", 72);
-  MakeLabel("LevelCaption", career.transform(), {kTopCenter, {0, 290}, {520, 60}}, "LEVEL", 44,
+  mode.careerText =
+      &MakeLabel("careerText", careerButton.transform(), FillParent(), Text(GameText::Career), 72);
+  MakeLabel("LevelCaption", career.transform(), {kTopCenter, {0, 290}, {520, 60}}, Text(GameText::Level), 44,
             colors::kAccent);
   mode.levelText = &MakeLabel("levelText", career.transform(), {kTopCenter, {0, 350}, {520, 140}}, "1", 120);
 
   engine::Image& endless =
       MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kPanel, "rounded");
   Transform& side = endless.transform();
-  mode.endlessText = &MakeLabel("endlessText", side, {kTopCenter, {0, 20}, {600, 80}}, "ENDLESS", 60);
+  mode.endlessText =
+      &MakeLabel("endlessText", side, {kTopCenter, {0, 20}, {600, 80}}, Text(GameText::Endless), 60);
   MakeAnimatedButton(
-      "OneWayBtn", side, {kTopCenter, {-150, 110}, {270, 150}}, "ONE WAY", [&mode] { mode.OneWayBtn(); },
-      colors::kButton, mode.oneWayAnim);
+      "OneWayBtn", side, {kTopCenter, {-150, 110}, {270, 150}}, Text(GameText::OneWay),
+      [&mode] { mode.OneWayBtn(); }, colors::kButton, mode.oneWayAnim);
   MakeAnimatedButton(
-      "TwoWayBtn", side, {kTopCenter, {150, 110}, {270, 150}}, "TWO WAY", [&mode] { mode.TwoWayBtn(); },
-      colors::kButton, mode.twoWayAnim);
-  mode.highScoreText = &MakeLabel("highScoreText", side, {kTopCenter, {0, 300}, {600, 60}}, "HIGH SCORES", 44,
-                                  colors::kAccent);
+      "TwoWayBtn", side, {kTopCenter, {150, 110}, {270, 150}}, Text(GameText::TwoWay),
+      [&mode] { mode.TwoWayBtn(); }, colors::kButton, mode.twoWayAnim);
+  mode.highScoreText = &MakeLabel("highScoreText", side, {kTopCenter, {0, 300}, {600, 60}},
+                                  Text(GameText::HighScores), 44, colors::kAccent);
   mode.oneHighScoreText =
       &MakeLabel("oneHighScoreText", side, {kTopCenter, {-150, 380}, {270, 100}}, "0", 72);
   mode.twoHighScoreText = &MakeLabel("twoHighScoreText", side, {kTopCenter, {150, 380}, {270, 100}}, "0", 72);
@@ -160,14 +164,14 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("settingsEkran", canvas, false);
   menu.settingsEkran = &overlay;
   Transform& panel = Overlay(overlay, {900, 620});
-  MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, "SETTINGS", 76, colors::kAccent);
-  MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, "VOLUME", 44);
+  MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 76, colors::kAccent);
+  MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
   menu.volumeSlider =
       &MakeSlider("volumeSlider", panel, {kTopCenter, {0, 250}, {700, 60}}, 0, 1, 1, colors::kAccent, true);
   MakeButton(
-      "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, "PRIVACY POLICY",
+      "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, Text(GameText::PrivacyPolicy),
       [&menu] { menu.PrivacyPolicy(); }, kSecondary);
-  MakeButton("CloseSettings", panel, {{0.5f, 1}, {0, -30}, {380, 110}, {0.5f, 1}}, "CLOSE",
+  MakeButton("CloseSettings", panel, {{0.5f, 1}, {0, -30}, {380, 110}, {0.5f, 1}}, Text(GameText::Close),
              [&menu] { menu.CloseSettings(); });
 }
 
@@ -176,15 +180,15 @@ void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
   menu.otherGamesScreen = &overlay;
   Transform& panel = Overlay(overlay, {1000, 700});
   menu.otherGameHeaderText = &MakeLabel("otherGameHeaderText", panel, {kTopCenter, {0, 30}, {900, 100}},
-                                        "OUR OTHER GAMES", 68, colors::kAccent);
+                                        Text(GameText::OurOtherGames), 68, colors::kAccent);
   engine::Image& card =
       MakeImage("Pebblewick", panel, {kTopCenter, {0, 160}, {760, 300}}, kSecondary, "rounded");
   MakeImage("Icon", card.transform(), {kLeftMiddle, {40, 0}, {200, 200}, {0, 0.5f}}, colors::kGood, "star");
   MakeLabel("Name", card.transform(), {kLeftMiddle, {280, 0}, {440, 100}, {0, 0.5f}}, "Pebblewick", 64,
             colors::kWhite, Align::Left);
   menu.download1 = &NamedCaption(MakeButton(
-                                     "Game1", panel, {{0.5f, 1}, {0, -50}, {460, 130}, {0.5f, 1}}, "DOWNLOAD",
-                                     [&menu] { menu.Game1(); }, colors::kGood),
+                                     "Game1", panel, {{0.5f, 1}, {0, -50}, {460, 130}, {0.5f, 1}},
+                                     Text(GameText::Download), [&menu] { menu.Game1(); }, colors::kGood),
                                  "download1");
   MakeButton(
       "CloseOtherGames", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X",
@@ -195,16 +199,16 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("exitEkran", canvas, false);
   menu.exitEkran = &overlay;
   Transform& panel = Overlay(overlay, {1200, 520});
-  menu.exitHeader = &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}},
-                               "DO YOU WANT TO QUIT THE GAME?", 60);
+  menu.exitHeader =
+      &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}}, Text(GameText::QuitQuestion), 60);
   // No stands first, where the keys' focus lands, so a stray Enter keeps the game open.
   menu.exitYes = &NamedCaption(MakeButton(
-                                   "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}}, "YES",
-                                   [&menu] { menu.YesQuit(); }, colors::kDanger),
+                                   "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}},
+                                   Text(GameText::Yes), [&menu] { menu.YesQuit(); }, colors::kDanger),
                                "exitYes");
   menu.exitNo = &NamedCaption(MakeButton(
-                                  "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, "NO",
-                                  [&menu] { menu.NoQuit(); }, colors::kGood),
+                                  "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}},
+                                  Text(GameText::No), [&menu] { menu.NoQuit(); }, colors::kGood),
                               "exitNo");
 }
 

@@ -13,6 +13,7 @@
 #include "run/dynamic_cross_hair.h"
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
+#include "services/game_texts.h"
 
 namespace game::assets {
 namespace {
@@ -55,8 +56,8 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   // Score and coins, top left.
   engine::Image& scorePanel =
       MakeImage("ScorePanel", hud, {kTopLeft, {30, 24}, {420, 170}}, colors::kPanel, "rounded");
-  MakeLabel("ScoreCaption", scorePanel.transform(), {kTopLeft, {24, 14}, {200, 36}}, "SCORE", 28,
-            colors::kAccent, Align::Left);
+  MakeLabel("ScoreCaption", scorePanel.transform(), {kTopLeft, {24, 14}, {200, 36}}, Text(GameText::Score),
+            28, colors::kAccent, Align::Left);
   hub.scoreText = &MakeLabel("scoreText", scorePanel.transform(), {kTopLeft, {24, 48}, {380, 64}}, "0", 60,
                              colors::kWhite, Align::Left);
   MakeImage("CoinIcon", scorePanel.transform(), {kTopLeft, {24, 118}, {38, 38}}, {1, 0.8f, 0.1f, 1},
@@ -86,7 +87,7 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
       &MakeSlider("healthSlider", healthPanel.transform(), {kLeftMiddle, {90, 0}, {180, 26}, {0, 0.5f}}, 0, 3,
                   2, colors::kDanger, false);
   MakeButton("PauseMenu", hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II", [&hub] { hub.PauseMenu(); });
-  MakeButton("ChangeCamera", hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, "CAM",
+  MakeButton("ChangeCamera", hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, Text(GameText::Camera),
              [&hub] { hub.ChangeCamera(); });
   // Above the nitro button of the control overlay.
   hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
@@ -95,14 +96,14 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
 
 void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   GameObject& highSpeed =
-      Hidden(Badge("highSpeedContainer", hud, {kLeftMiddle, {30, -120}, {300, 120}, {0, 0.5f}}, "HIGH SPEED",
-                   {0.85f, 0.35f, 0.1f, 0.85f}));
+      Hidden(Badge("highSpeedContainer", hud, {kLeftMiddle, {30, -120}, {300, 120}, {0, 0.5f}},
+                   Text(GameText::HighSpeed), {0.85f, 0.35f, 0.1f, 0.85f}));
   hub.highSpeedContainer = &highSpeed;
   hub.highSpeedText =
       &MakeLabel("highSpeedText", highSpeed.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
   GameObject& opposite =
-      Hidden(Badge("tersSeritContainer", hud, {kLeftMiddle, {30, 20}, {300, 120}, {0, 0.5f}}, "OPPOSITE LANE",
-                   {0.6f, 0.15f, 0.6f, 0.85f}));
+      Hidden(Badge("tersSeritContainer", hud, {kLeftMiddle, {30, 20}, {300, 120}, {0, 0.5f}},
+                   Text(GameText::OppositeLane), {0.6f, 0.15f, 0.6f, 0.85f}));
   hub.tersSeritContainer = &opposite;
   hub.tersSeritText =
       &MakeLabel("tersSeritText", opposite.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
@@ -153,9 +154,10 @@ GameObject& Outcome(std::string name, Transform& hud, std::string_view title, gl
 }
 
 void BuildOutcomes(GameCanvas& hub, Transform& hud) {
-  hub.crack = &Outcome("crack", hud, kCrashedTitle, {0.5f, 0.05f, 0.05f, 0.45f});
-  hub.timeIsUp = &Outcome("timeIsUp", hud, kTimeUpTitle, {0.1f, 0.1f, 0.3f, 0.45f});
-  hub.unFinishStar = &Outcome("unFinishStar", hud, kTooFewStarsTitle, {0.3f, 0.2f, 0.05f, 0.45f});
+  hub.crack = &Outcome("crack", hud, Text(GameText::Crashed), {0.5f, 0.05f, 0.05f, 0.45f});
+  hub.timeIsUp = &Outcome("timeIsUp", hud, Text(GameText::TimeIsUp), {0.1f, 0.1f, 0.3f, 0.45f});
+  hub.unFinishStar =
+      &Outcome("unFinishStar", hud, Text(GameText::NotEnoughStars), {0.3f, 0.2f, 0.05f, 0.45f});
   hub.UnFinishText = &MakeLabel("UnFinishText", hub.unFinishStar->transform(), {kCenter, {0, 70}, {1000, 90}},
                                 "Collect 0", 64, colors::kAccent);
 }
@@ -166,11 +168,11 @@ void BuildPauseOverlay(GameCanvas& hub) {
   Transform& root = canvas.transform();
   engine::Image& shade = MakeImage("Shade", root, FillParent(), colors::kShade);
   shade.raycastBlocker = true;
-  MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, "PAUSED", 110);
+  MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, Text(GameText::Paused), 110);
   const glm::vec2 size{520, 120};
-  MakeButton("Resume", root, {kCenter, {0, -80}, size}, "RESUME", [&hub] { hub.Resume(); });
-  MakeButton("Restart", root, {kCenter, {0, 70}, size}, "RESTART", [&hub] { hub.Restart(); });
-  MakeButton("Home", root, {kCenter, {0, 220}, size}, "GARAGE", [&hub] { hub.Home(); });
+  MakeButton("Resume", root, {kCenter, {0, -80}, size}, Text(GameText::Resume), [&hub] { hub.Resume(); });
+  MakeButton("Restart", root, {kCenter, {0, 70}, size}, Text(GameText::Restart), [&hub] { hub.Restart(); });
+  MakeButton("Home", root, {kCenter, {0, 220}, size}, Text(GameText::Garage), [&hub] { hub.Home(); });
 }
 
 }  // namespace
@@ -196,8 +198,8 @@ void BuildControlOverlay(GameCanvas& hub) {
   copier.moveJoystick = &MakeJoystick("moveJoystick", root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
   copier.throttleSlider = &MakeSlider("throttleSlider", root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}},
                                       0, 1, 0, colors::kAccent, true);
-  engine::Button& nos = MakeButton("NosDown", root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}}, "NITRO",
-                                   {}, {0.2f, 0.5f, 0.95f, 0.9f});
+  engine::Button& nos = MakeButton("NosDown", root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
+                                   Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
   nos.onPress = [&nitro] { nitro.NosDown(); };
   nos.onRelease = [&nitro] { nitro.NosUp(); };

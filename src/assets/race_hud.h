@@ -8,12 +8,6 @@ class GameCanvas;
 
 namespace game::assets {
 
-// How a run can end, as the race's overlays and the results screen both say it.
-inline constexpr const char* kCrashedTitle = "CRASHED!";
-inline constexpr const char* kTimeUpTitle = "TIME IS UP";
-inline constexpr const char* kTooFewStarsTitle = "NOT ENOUGH STARS";
-inline constexpr const char* kLevelPassedTitle = "LEVEL PASSED!";
-
 // Builds the HUD objects and wires every widget field of the hub.
 void BuildRaceHud(GameCanvas& hub);
 // The control overlay: joystick, throttle and nitro; wired into the hub's controlCanvas.

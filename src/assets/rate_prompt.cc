@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "services/game_texts.h"
 
 namespace game::assets {
 namespace {
@@ -22,18 +23,19 @@ GameObject& BuildRatePrompt(Transform* parent) {
   Transform& panel =
       MakeImage("Panel", root.transform(), {kCenter, {0, 0}, {1000, 560}}, colors::kDialog, "rounded")
           .transform();
-  prompt.rateUsText =
-      &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}}, "RATE US", 76, colors::kAccent);
+  prompt.rateUsText = &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}},
+                                 Text(GameText::RateUs), 76, colors::kAccent);
   prompt.rateAskText =
-      &MakeLabel("rateAskText", panel, {kTopCenter, {0, 170}, {900, 80}}, "Do you like the game?", 52);
+      &MakeLabel("rateAskText", panel, {kTopCenter, {0, 170}, {900, 80}}, Text(GameText::RateQuestion), 52);
   prompt.yesBtnText = &NamedCaption(MakeButton(
                                         "YesRate", panel, {{0.5f, 1}, {-210, -60}, {360, 130}, {0.5f, 1}},
-                                        "YES", [&prompt] { prompt.YesRate(); }, colors::kGood),
+                                        Text(GameText::Yes), [&prompt] { prompt.YesRate(); }, colors::kGood),
                                     "yesBtnText");
-  prompt.notNowText = &NamedCaption(MakeButton(
-                                        "NotNow", panel, {{0.5f, 1}, {210, -60}, {360, 130}, {0.5f, 1}},
-                                        "NOT NOW", [&prompt] { prompt.NotNow(); }, colors::kButton),
-                                    "notNowText");
+  prompt.notNowText =
+      &NamedCaption(MakeButton(
+                        "NotNow", panel, {{0.5f, 1}, {210, -60}, {360, 130}, {0.5f, 1}},
+                        Text(GameText::NotNow), [&prompt] { prompt.NotNow(); }, colors::kButton),
+                    "notNowText");
   return root;
 }
 

@@ -1,6 +1,5 @@
 #include "assets/results_screen.h"
 
-#include "assets/race_hud.h"
 #include "assets/ui_builder.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
@@ -11,6 +10,7 @@
 #include "run/finish_canvas.h"
 #include "run/money_label.h"
 #include "run/outcome_banner.h"
+#include "services/game_texts.h"
 
 namespace game::assets {
 namespace {
@@ -22,15 +22,21 @@ using Align = engine::Label::HorizontalAlignment;
 
 using namespace anchors;
 
+// The names of one priced row's labels: its caption's, its figure's and its money's.
+struct RowNames {
+  const char* caption;
+  const char* figure;
+  const char* money;
+};
+
 // One priced row: caption, figure and money, under each other's columns.
-void Row(Transform& table, float y, std::string_view caption, const char* figureName, Label*& figure,
-         const char* moneyName, Label*& money) {
-  MakeLabel(std::string(caption), table, {kTopLeft, {40, y}, {360, 60}}, caption, 40, colors::kWhite,
+void Row(Transform& table, float y, const RowNames& names, GameText caption, Label*& figure, Label*& money) {
+  MakeLabel(names.caption, table, {kTopLeft, {40, y}, {360, 60}}, Text(caption), 40, colors::kWhite,
             Align::Left);
   figure =
-      &MakeLabel(figureName, table, {kTopLeft, {420, y}, {260, 60}}, "0", 40, colors::kWhite, Align::Right);
+      &MakeLabel(names.figure, table, {kTopLeft, {420, y}, {260, 60}}, "0", 40, colors::kWhite, Align::Right);
   money =
-      &MakeLabel(moneyName, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
+      &MakeLabel(names.money, table, {kTopLeft, {720, y}, {200, 60}}, "0", 40, colors::kAccent, Align::Right);
 }
 
 GameObject& BuildResults(Transform* parent) {
@@ -45,36 +51,40 @@ GameObject& BuildResults(Transform* parent) {
   MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 1}).raycastBlocker = true;
   auto& outcome = root.AddComponent<OutcomeBanner>();
   outcome.label = &MakeLabel("outcomeText", screen, {kTopCenter, {0, 40}, {1700, 110}}, "", 92);
-  outcome.crashText = kCrashedTitle;
-  outcome.timeUpText = kTimeUpTitle;
-  outcome.unFinishText = kTooFewStarsTitle;
-  outcome.finishText = kLevelPassedTitle;
+  outcome.crashText = Text(GameText::Crashed);
+  outcome.timeUpText = Text(GameText::TimeIsUp);
+  outcome.unFinishText = Text(GameText::NotEnoughStars);
+  outcome.finishText = Text(GameText::LevelPassed);
 
   engine::Image& panel =
       MakeImage("Panel", screen, {kCenter, {-260, 0}, {980, 760}}, colors::kPanel, "rounded");
   Transform& table = panel.transform();
-  MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, "RESULTS", 72, colors::kAccent);
-  Row(table, 130, "Distance", "distanceText", results.distanceText, "disMonText", results.disMonText);
-  Row(table, 200, "Gold", "goldText", results.goldText, "goldMonText", results.goldMonText);
-  Row(table, 270, "High speed", "speedText", results.speedText, "speedMonText", results.speedMonText);
-  Row(table, 340, "Near misses", "makasText", results.makasText, "makasMontext", results.makasMontext);
-  Row(table, 410, "Opposite lane", "tersSeritText", results.tersSeritText, "tersMonText",
-      results.tersMonText);
-  MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, "Completion", 40, colors::kWhite,
-            Align::Left);
+  MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, Text(GameText::Results), 72, colors::kAccent);
+  Row(table, 130, {"Distance", "distanceText", "disMonText"}, GameText::RowDistance, results.distanceText,
+      results.disMonText);
+  Row(table, 200, {"Gold", "goldText", "goldMonText"}, GameText::RowGold, results.goldText,
+      results.goldMonText);
+  Row(table, 270, {"High speed", "speedText", "speedMonText"}, GameText::RowHighSpeed, results.speedText,
+      results.speedMonText);
+  Row(table, 340, {"Near misses", "makasText", "makasMontext"}, GameText::RowNearMisses, results.makasText,
+      results.makasMontext);
+  Row(table, 410, {"Opposite lane", "tersSeritText", "tersMonText"}, GameText::RowOppositeLane,
+      results.tersSeritText, results.tersMonText);
+  MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, Text(GameText::RowCompletion), 40,
+            colors::kWhite, Align::Left);
   results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "cross");
   results.finalMonText = &MakeLabel("finalMonText", table, {kTopLeft, {720, 480}, {200, 60}}, "-", 40,
                                     colors::kAccent, Align::Right);
   MakeImage("Rule", table, {kTopLeft, {40, 560}, {880, 4}}, colors::kTrack);
-  MakeLabel("TotalCaption", table, {kTopLeft, {40, 590}, {360, 80}}, "TOTAL", 56, colors::kWhite,
-            Align::Left);
+  MakeLabel("TotalCaption", table, {kTopLeft, {40, 590}, {360, 80}}, Text(GameText::Total), 56,
+            colors::kWhite, Align::Left);
   results.totalMoneyText = &MakeLabel("totalMoneyText", table, {kTopLeft, {560, 585}, {360, 90}}, "0", 72,
                                       colors::kAccent, Align::Right);
   results.x2 =
       &MakeLabel("x2", table, {kTopLeft, {420, 590}, {140, 80}}, "x2", 64, colors::kGood).gameObject();
   results.x2->SetActive(false);
   auto& money = root.AddComponent<MoneyLabel>();
-  money.caption = "YOUR MONEY  ";
+  money.caption = Text(GameText::YourMoney);
   money.label = &MakeLabel("moneyText", screen, {kCenter, {-260, 420}, {980, 70}}, "", 48, colors::kAccent);
 
   // The mode's own corner: the level and its mark, or the scores.
@@ -82,7 +92,7 @@ GameObject& BuildResults(Transform* parent) {
       MakeImage("Side", screen, {kCenter, {560, -160}, {460, 440}}, colors::kPanel, "rounded");
   GameObject& level = MakePanel("levelContainer", side.transform(), FillParent());
   results.levelContainer = &level;
-  MakeLabel("LevelCaption", level.transform(), {kTopCenter, {0, 30}, {400, 60}}, "LEVEL", 44,
+  MakeLabel("LevelCaption", level.transform(), {kTopCenter, {0, 30}, {400, 60}}, Text(GameText::Level), 44,
             colors::kAccent);
   results.levelText =
       &MakeLabel("levelText", level.transform(), {kTopCenter, {0, 100}, {400, 140}}, "1", 120);
@@ -90,36 +100,36 @@ GameObject& BuildResults(Transform* parent) {
                                       colors::kWhite, "cross");
   GameObject& scores = MakePanel("hsContainer", side.transform(), FillParent());
   results.hsContainer = &scores;
-  MakeLabel("YourCaption", scores.transform(), {kTopCenter, {0, 30}, {400, 50}}, "SCORE", 40,
+  MakeLabel("YourCaption", scores.transform(), {kTopCenter, {0, 30}, {400, 50}}, Text(GameText::Score), 40,
             colors::kAccent);
   results.yourHighText =
       &MakeLabel("yourHighText", scores.transform(), {kTopCenter, {0, 80}, {400, 100}}, "0", 88);
-  MakeLabel("BestCaption", scores.transform(), {kTopCenter, {0, 200}, {400, 50}}, "BEST", 40,
+  MakeLabel("BestCaption", scores.transform(), {kTopCenter, {0, 200}, {400, 50}}, Text(GameText::Best), 40,
             colors::kAccent);
   results.highText = &MakeLabel("highText", scores.transform(), {kTopCenter, {0, 250}, {400, 100}}, "0", 88);
   results.newHighText = &MakeLabel("newHighText", scores.transform(), {kTopCenter, {0, 360}, {420, 60}},
-                                   "NEW BEST!", 48, colors::kGood)
+                                   Text(GameText::NewBest), 48, colors::kGood)
                              .gameObject();
   results.newHighText->SetActive(false);
 
   // The advert offer and the two exits.
   engine::Animator* offerAnimator = nullptr;
   engine::Button& offer = MakeAnimatedButton(
-      "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, 130}}, "WATCH AD  x2",
+      "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, 130}}, Text(GameText::WatchAdForDouble),
       [&results] { results.ReklamIzleBtn(); }, colors::kGood, offerAnimator);
   results.reklamIzleBtn = &offer.gameObject();
   results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
                                       {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
   MakeAnimatedButton(
-      "Restart", screen, {kCenter, {420, 380}, {300, 120}}, "RESTART", [&results] { results.Restart(); },
-      colors::kButton, results.restartAnim);
+      "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
+      [&results] { results.Restart(); }, colors::kButton, results.restartAnim);
   MakeAnimatedButton(
-      "Forward", screen, {kCenter, {740, 380}, {300, 120}}, "GARAGE", [&results] { results.Forward(); },
-      colors::kButton, results.forwardAnim);
+      "Forward", screen, {kCenter, {740, 380}, {300, 120}}, Text(GameText::Garage),
+      [&results] { results.Forward(); }, colors::kButton, results.forwardAnim);
 
   engine::Image& loading = MakeImage("loadingScreen", screen, FillParent(), {0.02f, 0.03f, 0.06f, 1});
   loading.raycastBlocker = true;
-  MakeLabel("Text", loading.transform(), {kCenter, {0, 0}, {1000, 140}}, "LOADING...", 96);
+  MakeLabel("Text", loading.transform(), {kCenter, {0, 0}, {1000, 140}}, Text(GameText::Loading), 96);
   results.loadingScreen = &loading.gameObject();
   return root;
 }

@@ -87,9 +87,11 @@ engine::Button& MakeButton(std::string name, engine::Transform& parent, const Pl
   auto& button = object.AddComponent<engine::Button>();
   button.onClick = std::move(clicked);
   if (caption.empty()) return button;
-  // Sized to the button's height, and down to its width for long captions (glyphs are about 0.6 em).
-  const float fitsWidth = place.size.x * 0.8f / (0.6f * static_cast<float>(caption.size()));
-  MakeLabel("Text", object.transform(), FillParent(), caption, std::min(place.size.y * 0.45f, fitsWidth));
+  // Sized to the button's height, inside a margin at its ends; a caption too long for that, in
+  // whichever language a screen writes it, comes out smaller as its layout fits it to the room.
+  const Place room =
+      place.size.x > 0 ? Place{anchors::kCenter, {0, 0}, {place.size.x * 0.85f, place.size.y}} : FillParent();
+  MakeLabel("Text", object.transform(), room, caption, place.size.y * 0.45f);
   return button;
 }
 

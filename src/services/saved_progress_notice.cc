@@ -6,13 +6,14 @@
 #include "platform/core/time.h"
 #include "platform/settings/settings_store.h"
 #include "platform/ui/label.h"
+#include "services/game_texts.h"
 
 namespace game {
 namespace {
 
 std::string_view TextOf(engine::SettingsStore::Notice notice) {
-  return notice == engine::SettingsStore::Notice::ProgressReset ? SavedProgressNotice::kResetText
-                                                                : SavedProgressNotice::kCannotSaveText;
+  return Text(notice == engine::SettingsStore::Notice::ProgressReset ? GameText::ProgressReset
+                                                                     : GameText::ProgressCannotBeSaved);
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 // met while one scene is closing is told by the next.
 #pragma once
 
-#include <string_view>
-
 #include "platform/core/component.h"
 
 namespace engine {
@@ -17,9 +15,6 @@ namespace game {
 
 class SavedProgressNotice : public engine::Component {
  public:
-  static constexpr std::string_view kResetText = "Saved progress could not be read and was reset";
-  static constexpr std::string_view kCannotSaveText = "Progress cannot be saved on this device right now";
-
   // Shown while a notice is up, hidden otherwise.
   engine::GameObject* panel = nullptr;
   engine::Label* message = nullptr;

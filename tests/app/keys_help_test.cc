@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "menu/mod_ekran.h"
+#include "platform/core/scene.h"
+#include "platform/ui/label.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
+#include "support/label_fit.h"
 #include "support/race_fixture.h"
 
 namespace app {
@@ -74,6 +77,33 @@ TEST_F(KeysHelpTest, TheMenuShowsNothingAndTheRaceAfterItShowsThePanel) {
   PlayerFrame();
   EXPECT_TRUE(help.showing());
 }
+
+class KeysHelpLanguageTest : public KeysHelpTest, public ::testing::WithParamInterface<const char*> {};
+
+// The help reads across its three columns line by line, so no column may come out smaller than the
+// others: each fits at the size it was made for, in every language, and so does every other text.
+TEST_P(KeysHelpLanguageTest, EveryTextFitsThePanelAtItsOwnSizeSoTheRowsLineUp) {
+  testing_support::LabelFit fit;
+  if (!fit.HasFont()) GTEST_SKIP() << "no font installed (Debian: fonts-dejavu-core)";
+  runtime().language().Override(GetParam());
+  StartCareerLevel();
+  PlayerFrame();
+  PlayerFrame();
+  ASSERT_TRUE(PanelUp());
+  for (const char* name : {"Title", "ActionsHeading", "KeyboardHeading", "GamepadHeading", "Actions",
+                           "Keyboard", "Gamepad", "HeightTip", "Dismiss"}) {
+    const engine::GameObject* object = scene().FindPath(std::string("KeysHelp/Panel/") + name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::Label& label = *object->GetComponent<engine::Label>();
+    if (label.text().empty()) continue;
+    EXPECT_EQ(fit.LayOut(label).size, fit.LayOut(label).authoredSize)
+        << name << " \"" << label.text() << "\"";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, KeysHelpLanguageTest,
+                         ::testing::Values("en", "tr", "es", "pt", "id", "de", "fr"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace app

@@ -78,24 +78,36 @@ std::vector<std::string> TerminalLinesWith(const std::string& output, const std:
   return found;
 }
 
-// The quit dialog's yes button is one of the labels the menu translates.
-std::string QuitYesCaption(const std::string& lang, std::string* output = nullptr) {
-  const auto run = testing_support::RunAutomation(
-      "lang-" + lang, {{{"cmd", "step"}, {"frames", 2}}, {{"cmd", "find"}, {"name", "exitYes"}}},
-      {"--lang", lang});
+// The quit dialog's yes button is one of the labels the menu's table writes; the main screen's tagline
+// is one of the scene's own texts.
+struct MenuCaptions {
+  std::string quitYes;
+  std::string tagline;
+  bool operator==(const MenuCaptions&) const = default;
+};
+
+MenuCaptions MenuCaptionsIn(const std::string& lang, std::string* output = nullptr) {
+  const auto run = testing_support::RunAutomation("lang-" + lang,
+                                                  {{{"cmd", "step"}, {"frames", 2}},
+                                                   {{"cmd", "find"}, {"name", "exitYes"}},
+                                                   {{"cmd", "find"}, {"name", "Tagline"}}},
+                                                  {"--lang", lang});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   if (output) *output = run.output;
-  if (run.answers.size() != 2) return {};
-  return run.answers[1].value("text", "");
+  if (run.answers.size() != 3) return {};
+  return {run.answers[1].value("text", ""), run.answers[2].value("text", "")};
 }
 
 TEST(HeadlessRunTest, ALanguageWithoutTextsPlaysWithTheScenesOwnAndSaysSoOnce) {
-  const std::string english = QuitYesCaption("en");
-  ASSERT_FALSE(english.empty());
-  EXPECT_NE(QuitYesCaption("tr"), english) << "a language the game has texts in shows them";
+  const MenuCaptions english = MenuCaptionsIn("en");
+  ASSERT_FALSE(english.quitYes.empty());
+  ASSERT_FALSE(english.tagline.empty());
+  const MenuCaptions turkish = MenuCaptionsIn("tr");
+  EXPECT_NE(turkish.quitYes, english.quitYes) << "a language the game has texts in shows them";
+  EXPECT_NE(turkish.tagline, english.tagline) << "in the scene's own texts too";
 
   std::string output;
-  EXPECT_EQ(QuitYesCaption("it", &output), english);
+  EXPECT_EQ(MenuCaptionsIn("it", &output), english);
   const std::vector<std::string> warnings = TerminalLinesWith(output, "warning");
   ASSERT_EQ(warnings.size(), 1u) << output;
   EXPECT_THAT(warnings[0], ::testing::HasSubstr("\"it\""));

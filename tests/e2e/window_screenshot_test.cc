@@ -495,6 +495,32 @@ TEST_F(RaceWindowTest, TheResultsOfAFailedCareerRunSayWhyAndShowTheMoney) {
       << "YOUR MONEY";
 }
 
+// On a Turkish device the race's own texts are Turkish on screen: the HUD's captions while flying,
+// the reason and the money on the results.
+TEST_F(RaceWindowTest, OnATurkishDeviceTheHudAndTheResultsSpeakTurkish) {
+  runtime().language().Override("tr");
+  StartRace(0);
+  const auto text = [this](std::string_view path) { return Control<engine::Label>(path).text(); };
+  EXPECT_EQ(text("GameCanvas/ScorePanel/ScoreCaption"), "SKOR");
+  const StoredPng hud = Draw("hud-tr.png", 1, 3);
+  ASSERT_EQ(hud.error, "");
+  EXPECT_GT(TextStrokes(hud, Pixel({54, 38}), Pixel({254, 74})), 15) << "SKOR";
+
+  game::GameCanvas::Instance->kalanTime = 0.5f;
+  Throttle(1);
+  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Step();
+  ASSERT_NE(game::FinishCanvas::Instance, nullptr);
+  StepSeconds(1);
+  EXPECT_EQ(text("FinishCanvas/outcomeText"), "SÜRE DOLDU");
+  EXPECT_EQ(text("FinishCanvas/Panel/Title"), "SONUÇLAR");
+  EXPECT_THAT(text("FinishCanvas/moneyText"), ::testing::StartsWith("PARAN  "));
+  const StoredPng results = Draw("results-tr.png", 1, 3);
+  ASSERT_EQ(results.error, "");
+  EXPECT_GT(TextStrokes(results, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}), 150) << "SÜRE DOLDU";
+  EXPECT_GT(TextStrokes(results, {kWidth / 8, kHeight * 84 / 100}, {kWidth * 5 / 8, kHeight * 94 / 100}), 50)
+      << "PARAN";
+}
+
 // A session the autopilot flew headless plays back in the window, on its screen size, to the same end.
 TEST_F(WindowScreenshotTest, AReplayRecordedHeadlessPlaysInTheWindowToItsRecordedEnd) {
   const std::string replay = (dir / "flown.jlr").string();

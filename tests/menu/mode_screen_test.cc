@@ -198,8 +198,8 @@ TEST_P(ModeLanguageTest, TheScreenAndThePromptSpeakTheirOwnLanguages) {
 }
 
 // The prompt knows only Turkish, Spanish and Indonesian: a German device sees the screen in German
-// and the prompt in the template's English. The Spanish question has no opening mark, the
-// Indonesian one two closing marks.
+// from its table and the prompt in the German the template was built with. The Spanish question has no
+// opening mark, the Indonesian one two closing marks.
 INSTANTIATE_TEST_SUITE_P(
     Languages, ModeLanguageTest,
     ::testing::Values(
@@ -207,8 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModeLanguageCase{"tr", "Oyun Modu Seç", "Ve", "Oyunu Beğendiniz Mi?", "Şimdi Değil"},
         ModeLanguageCase{"es", "Modos De Juego", "Y", "Te Gusta El Juego?", "Ahora No"},
         ModeLanguageCase{"id", "Mode Permainan", "Di", "Apakah Kamu Suka Permainan??", "Tidak Sekarang"},
-        ModeLanguageCase{"de", "Wähle den Spielemodus", "und", "Do you like the game?", "NOT NOW"},
-        ModeLanguageCase{"pt", "Modos de Jogo", "E", "Do you like the game?", "NOT NOW"}),
+        ModeLanguageCase{"de", "Wähle den Spielemodus", "und", "Gefällt dir das Spiel?", "NICHT JETZT"},
+        ModeLanguageCase{"pt", "Modos de Jogo", "E", "Está gostando do jogo?", "AGORA NÃO"}),
     [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

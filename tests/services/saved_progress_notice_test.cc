@@ -10,6 +10,7 @@
 #include "platform/core/scene.h"
 #include "platform/settings/memory_settings_backend.h"
 #include "platform/ui/label.h"
+#include "services/game_texts.h"
 #include "support/race_fixture.h"
 
 namespace game {
@@ -64,7 +65,7 @@ class DamagedAndUnwritableNoticeTest : public SavedProgressNoticeTest {
 
 TEST_F(DamagedAndUnwritableNoticeTest, TellsTheResetThenTheFailureToSaveEachForAFewSecondsOnce) {
   StartRace();
-  const std::string reset(SavedProgressNotice::kResetText), cannotSave(SavedProgressNotice::kCannotSaveText);
+  const std::string reset(Text(GameText::ProgressReset)), cannotSave(Text(GameText::ProgressCannotBeSaved));
   const std::vector<std::string> expected = {
       reset,      reset,      reset, reset, reset, reset, cannotSave, cannotSave, cannotSave, cannotSave,
       cannotSave, cannotSave, "",    "",    "",    "",    "",         "",         "",         ""};
@@ -79,7 +80,7 @@ class ReadOnlyNoticeTest : public SavedProgressNoticeTest {
 
 TEST_F(ReadOnlyNoticeTest, IsToldInTheFirstSceneAndNotAgainInTheNext) {
   StartRace();
-  EXPECT_EQ(text(), SavedProgressNotice::kCannotSaveText);
+  EXPECT_EQ(text(), Text(GameText::ProgressCannotBeSaved));
   EXPECT_TRUE(panel().activeSelf());
   EXPECT_EQ(settings().GetInt("money", 0), 777) << "the race plays with the saved progress";
   StartRace();

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/system/recording_url_opener.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 #include "services/settings_keys.h"
 
@@ -61,6 +62,14 @@ std::vector<std::string> HeadlessTest::TakeCues() {
   for (const auto& event : sound().TakeEvents())
     if (event.kind == engine::RecordingAudioBackend::Event::Kind::OneShot) cues.push_back(event.clip);
   return cues;
+}
+
+std::string HeadlessTest::LabelText(std::string_view path) {
+  const engine::GameObject* object = scene().FindPath(path);
+  EXPECT_NE(object, nullptr) << path;
+  const engine::Label* label = object ? object->GetComponent<engine::Label>() : nullptr;
+  if (object && !label) ADD_FAILURE() << path << " holds no label";
+  return label ? label->text() : "";
 }
 
 }  // namespace testing_support

@@ -33,6 +33,8 @@ class HeadlessTest : public ::testing::Test {
   void StepSeconds(float seconds, float frameTime = kFrameTime);
   // Presses and releases a widget of the scene by its path, as a finger's tap between frames.
   void Tap(std::string_view path);
+  // The text of the label at a path of the scene; empty, and a failure, where there is none.
+  std::string LabelText(std::string_view path);
   // Cue names played on any source since the last call.
   std::vector<std::string> TakeCues();
 

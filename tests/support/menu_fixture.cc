@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "assets/scenes.h"
+#include "menu/mod_ekran.h"
 #include "platform/core/log.h"
 #include "platform/system/recording_url_opener.h"
+#include "services/settings_keys.h"
 
 namespace testing_support {
 
@@ -15,6 +17,14 @@ void MenuTest::EnterMenu(bool fromRun, const std::function<void()>& prepare) {
   ASSERT_TRUE(scene().LoadNow("MainMenu"));
   Step();
   ASSERT_NE(game::MenuController::Instance, nullptr);
+}
+
+void MenuTest::OpenEveryScreen() {
+  EnterMenu(true, [] { game::Write(game::kRate.key, 4); });  // the next start press asks for a rating
+  menu().Play2();
+  Step();
+  scene().FindPath("MenuCanvas/modEkran")->GetComponent<game::ModEkran>()->OneWayBtn();
+  Step();
 }
 
 bool MenuTest::Shown(std::string_view path) {

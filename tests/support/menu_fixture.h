@@ -17,6 +17,10 @@ class MenuTest : public HeadlessTest {
   // Loads the menu and runs its first frame; `prepare` runs first, to write saved settings.
   void EnterMenu(bool fromRun = false, const std::function<void()>& prepare = {});
 
+  // The menu entered from a run with the mode screen open and the rate prompt up over it: every
+  // screen and overlay of the menu built, for tests that look at all of their labels.
+  void OpenEveryScreen();
+
   game::MenuController& menu() { return *game::MenuController::Instance; }
   // Active in the hierarchy: on screen, if its canvas is.
   bool Shown(std::string_view path);

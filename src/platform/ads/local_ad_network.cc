@@ -53,25 +53,24 @@ GameObject& MakeRoot(const char* name, int sortOrder) {
 }
 
 // The backdrop and texts of a full-screen advert; returns the countdown label.
-Label& AddScreenContent(Transform& root, bool rewarded) {
+Label& AddScreenContent(Transform& root, bool rewarded, const LocalAdTexts& texts) {
   // Fingers stop here: nothing of the game beneath can be pressed while the advert shows.
   auto& backdrop = Scene::Get().CreateObject("Backdrop", &root).AddComponent<Image>();
   backdrop.color = kAdvertBackground;
   backdrop.raycastBlocker = true;
-  AddLabel(Place("Title", root, {0.5f, 0}, {0, 120}, {1400, 110}), rewarded ? "Rewarded advert" : "Advert",
-           80);
+  AddLabel(Place("Title", root, {0.5f, 0}, {0, 120}, {1400, 110}),
+           rewarded ? texts.rewardedAdvert : texts.advert, 80);
   AddLabel(Place("Message", root, {0.5f, 0}, {0, 260}, {1400, 70}),
-           rewarded ? "Watch to the end to earn your reward" : "The game goes on when you close this", 44,
-           {1, 1, 1, 0.75f});
+           rewarded ? texts.watchToEarn : texts.goesOnWhenClosed, 44, {1, 1, 1, 0.75f});
   return AddLabel(Place("Countdown", root, {0.5f, 0.5f}, {0, 40}, {900, 220}),
                   IntText(static_cast<long long>(LocalAdNetwork::kCountdownSeconds)), 180);
 }
 
-void AddCloseButton(Transform& root, std::function<void()> close) {
+void AddCloseButton(Transform& root, std::string_view caption, std::function<void()> close) {
   GameObject& button = Place("Close", root, {1, 0}, {-40, 40}, {240, 110});
   button.AddComponent<Image>().color = kCloseButton;
   button.AddComponent<Button>().onClick = std::move(close);
-  AddLabel(Place("Text", button.transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}), "Close", 48);
+  AddLabel(Place("Text", button.transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}), caption, 48);
 }
 
 }  // namespace
@@ -142,13 +141,13 @@ void LocalAdNetwork::RemoveBanner(const BannerAdvert& banner) {
 GameObject& LocalAdNetwork::BuildScreen(AdFormat format) {
   const bool rewarded = format == AdFormat::Rewarded;
   GameObject& root = MakeRoot("Advert", kAdvertSortOrder);
-  Label& countdown = AddScreenContent(root.transform(), rewarded);
-  AddCloseButton(root.transform(), [this] { Close(); });
+  Label& countdown = AddScreenContent(root.transform(), rewarded, texts_);
+  AddCloseButton(root.transform(), texts_.close, [this] { Close(); });
 
   auto& view = root.AddComponent<LocalAdView>();
   view.countdown = &countdown;
   view.secondsLeft = kCountdownSeconds;
-  view.endedText = rewarded ? "Reward earned" : "";
+  view.endedText = rewarded ? texts_.rewardEarned : "";
   view.countdownEnded = [this] { Earn(); };
   // Gone without being withdrawn (the program is shutting down): the advert is over all the same.
   screenView_ = &view;
@@ -165,7 +164,8 @@ GameObject& LocalAdNetwork::BuildStrip(const BannerAdvert& banner) {
   GameObject& root = MakeRoot("AdBanner", kBannerSortOrder);
   GameObject& strip = Place("Strip", root.transform(), {0.5f, 0}, {0, 0}, kBannerSize);
   strip.AddComponent<Image>().color = kBannerBackground;
-  AddLabel(Place("Text", strip.transform(), {0.5f, 0.5f}, {0, 0}, kBannerSize), "Advert", 48, kBannerText);
+  AddLabel(Place("Text", strip.transform(), {0.5f, 0.5f}, {0, 0}, kBannerSize), texts_.advert, 48,
+           kBannerText);
   root.AddComponent<LocalAdView>().gone = [this, id = banner.id()] { strips_.erase(id); };
   return root;
 }

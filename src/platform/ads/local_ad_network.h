@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/ads/ad_network.h"
 
@@ -21,6 +23,16 @@ enum class LocalAdMode : uint8_t {
   NoFill,    // loads answer that there is no advert to serve
   FailLoad,  // loads answer an error
   FailOpen,  // loads bring adverts, which then fail to open
+};
+
+// What the adverts say. The engine knows them in English only; a game hands over its translations.
+struct LocalAdTexts {
+  std::string advert = "Advert";
+  std::string rewardedAdvert = "Rewarded advert";
+  std::string watchToEarn = "Watch to the end to earn your reward";
+  std::string goesOnWhenClosed = "The game goes on when you close this";
+  std::string close = "Close";
+  std::string rewardEarned = "Reward earned";
 };
 
 class LocalAdNetwork : public AdNetwork {
@@ -41,6 +53,8 @@ class LocalAdNetwork : public AdNetwork {
   LocalAdMode mode() const { return mode_; }
   // Later loads and shows follow the new mode; adverts already loaded stay loaded.
   void SetMode(LocalAdMode mode) { mode_ = mode; }
+  // Adverts built from now on say these.
+  void SetTexts(LocalAdTexts texts) { texts_ = std::move(texts); }
 
   // The showing advert runs out its countdown, paying a rewarded one, and closes.
   void Finish();
@@ -62,6 +76,7 @@ class LocalAdNetwork : public AdNetwork {
   GameObject& BuildStrip(const BannerAdvert& banner);
 
   LocalAdMode mode_;
+  LocalAdTexts texts_;
   GameObject* screen_ = nullptr;
   LocalAdView* screenView_ = nullptr;
   std::map<uint64_t, GameObject*> strips_;

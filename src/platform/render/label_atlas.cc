@@ -22,15 +22,16 @@ LabelAtlas::~LabelAtlas() {
   glDeleteTextures(1, &texture_);
 }
 
-const LabelAtlas::Block* LabelAtlas::Get(const Label& label, int pixelSize, int wrapWidth) {
+const LabelAtlas::Block* LabelAtlas::Get(const Label& label, int pixelSize, int boxWidth, int boxHeight) {
   const auto [found, inserted] = entries_.try_emplace(Key{&label, label.creationIndex()});
   Entry& entry = found->second;
   entry.lastUsed = frame_;
   if (inserted || !entry.placed || entry.revision != label.revision() || entry.pixelSize != pixelSize ||
-      entry.wrapWidth != wrapWidth) {
+      entry.boxWidth != boxWidth || entry.boxHeight != boxHeight) {
     entry.revision = label.revision();
     entry.pixelSize = pixelSize;
-    entry.wrapWidth = wrapWidth;
+    entry.boxWidth = boxWidth;
+    entry.boxHeight = boxHeight;
     Rebuild(entry, label);
   }
   return entry.placed && entry.block.width > 0 ? &entry.block : nullptr;
@@ -71,16 +72,22 @@ void LabelAtlas::EndFrame() {
 void LabelAtlas::Rebuild(Entry& entry, const Label& label) {
   ++rebuilds_;
   entry.block.width = 0;
-  TTF_Font* font = fonts_.Font(entry.pixelSize);
-  if (!font) return;
-  const TextLayout::Measure measure = [this, font](std::string_view text) {
+  if (!fonts_.Font(entry.pixelSize)) return;
+  const TextLayout::MeasureAtSize measure = [this](std::string_view text, int pixelSize) {
     scratch_.assign(text);
     int width = 0;
-    TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
+    if (TTF_Font* font = fonts_.Font(pixelSize)) TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
     return static_cast<float>(width);
   };
-  layout_.Build(label.text(), static_cast<float>(entry.wrapWidth), static_cast<float>(TTF_FontLineSkip(font)),
-                label.horizontalAlignment, measure);
+  const TextLayout::LineHeightAtSize lineHeight = [this](int pixelSize) {
+    TTF_Font* font = fonts_.Font(pixelSize);
+    return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
+  };
+  const int fittedSize =
+      layout_.BuildToFit(label.text(), entry.pixelSize, static_cast<float>(entry.boxWidth),
+                         static_cast<float>(entry.boxHeight), label.horizontalAlignment, measure, lineHeight);
+  TTF_Font* font = fonts_.Font(fittedSize);
+  if (!font) return;
   Block& block = entry.block;
   block.width = static_cast<int>(std::ceil(layout_.width()));
   block.height = static_cast<int>(std::ceil(layout_.height()));
@@ -88,7 +95,7 @@ void LabelAtlas::Rebuild(Entry& entry, const Label& label) {
     block.width = 0;
     return;
   }
-  block.shadow = std::max(1, static_cast<int>(std::lround(entry.pixelSize / 18.0)));
+  block.shadow = std::max(1, static_cast<int>(std::lround(fittedSize / 18.0)));
   const int width = block.width + block.shadow, height = block.height + block.shadow;
   if (!Place(entry, width + 2 * kPadding, height + 2 * kPadding)) {
     overflowed_ = true;

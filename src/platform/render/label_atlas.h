@@ -1,6 +1,6 @@
 // Every label's laid-out text and the text's shadow as coverage, each in its own slot of one shared
 // texture, so all the text on screen can go out in one draw call. The HUD sets its texts every frame;
-// a label's slot is drawn again only when its revision, its pixel size or the width it wraps at has
+// a label's slot is drawn again only when its revision, its pixel size or the box it fits in has
 // moved, and it keeps its slot while the new text fits.
 #pragma once
 
@@ -38,8 +38,9 @@ class LabelAtlas {
   LabelAtlas& operator=(const LabelAtlas&) = delete;
   ~LabelAtlas();
 
-  // Null when there is nothing to draw (no text, or no font) or no room is left this frame.
-  const Block* Get(const Label& label, int pixelSize, int wrapWidth);
+  // The text wraps at the box's width and shrinks where it would still overflow the box. Null when
+  // there is nothing to draw (no text, or no font) or no room is left this frame.
+  const Block* Get(const Label& label, int pixelSize, int boxWidth, int boxHeight);
   GLuint texture() const { return texture_; }
 
   // Whether a label found no room since the last Repack or EndFrame.
@@ -56,7 +57,8 @@ class LabelAtlas {
   struct Entry {
     uint64_t revision = 0;
     int pixelSize = 0;
-    int wrapWidth = 0;
+    int boxWidth = 0;
+    int boxHeight = 0;
     int64_t lastUsed = 0;
     bool placed = false;
     ShelfPacker::Slot slot;

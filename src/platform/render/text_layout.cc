@@ -38,6 +38,44 @@ void TextLayout::Build(std::string_view text, float maxWidth, float lineHeight,
   height_ = lineHeight * static_cast<float>(lines_.size());
 }
 
+int TextLayout::BuildToFit(std::string_view text, int pixelSize, float maxWidth, float maxHeight,
+                           Label::HorizontalAlignment alignment, const MeasureAtSize& measure,
+                           const LineHeightAtSize& lineHeight) {
+  const auto authoredLines = static_cast<float>(1 + std::count(text.begin(), text.end(), '\n'));
+  const float room = maxHeight > 0 ? std::max(maxHeight, lineHeight(pixelSize) * authoredLines) : 0;
+  int builtAt = 0;
+  float over = 0;  // how many times too large the last layout was, at most 1 when it fits
+  const auto fits = [&](int size) {
+    Build(text, maxWidth, lineHeight(size), alignment,
+          [&measure, size](std::string_view run) { return measure(run, size); });
+    builtAt = size;
+    over = std::max(maxWidth > 0 ? width_ / maxWidth : 0, room > 0 ? height_ / room : 0);
+    return over <= 1;
+  };
+  if (fits(pixelSize) || pixelSize <= kSmallestFittedSize) return pixelSize;
+  // Jump to the size that would fit were the text to scale evenly; wrapping does not scale evenly, so
+  // that size may still be too large, or smaller than needed.
+  int tooLarge = pixelSize, fitting = pixelSize;
+  do {
+    fitting =
+        std::max(kSmallestFittedSize,
+                 std::min(tooLarge - 1, static_cast<int>(std::floor(static_cast<float>(tooLarge) / over))));
+    if (fits(fitting)) break;
+    tooLarge = fitting;
+  } while (fitting > kSmallestFittedSize);
+  if (over > 1) return fitting;  // too long even at the smallest size: it overflows
+  // The largest fitting size lies between the two.
+  while (tooLarge - fitting > 1) {
+    const int middle = fitting + (tooLarge - fitting) / 2;
+    if (fits(middle))
+      fitting = middle;
+    else
+      tooLarge = middle;
+  }
+  if (builtAt != fitting) fits(fitting);
+  return fitting;
+}
+
 void TextLayout::BreakParagraph(std::string_view paragraph, float maxWidth, const Measure& measure) {
   while (maxWidth > 0 && measure(paragraph) > maxWidth) {
     // The longest run of whole words that fits, or the first word alone when even that is too wide.

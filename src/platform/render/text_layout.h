@@ -1,6 +1,6 @@
-// Breaks a label's text into lines that fit its rectangle and says where each line and the whole
-// block go for the label's alignment. The font only measures, so the layout is plain arithmetic the
-// tests can check without one.
+// Breaks a label's text into lines that fit its rectangle, shrinks the text where even that does not
+// fit, and says where each line and the whole block go for the label's alignment. The font only
+// measures, so the layout is plain arithmetic the tests can check without one.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,12 @@ class TextLayout {
  public:
   // Width in pixels of a run of text in the label's font.
   using Measure = std::function<float(std::string_view)>;
+  // The same for a font at any pixel size, and that font's distance from one line to the next.
+  using MeasureAtSize = std::function<float(std::string_view, int pixelSize)>;
+  using LineHeightAtSize = std::function<float(int pixelSize)>;
+
+  // Below this a shrunk text would no longer read; it overflows instead.
+  static constexpr int kSmallestFittedSize = 8;
 
   struct Line {
     std::string_view text;  // a view into the laid-out text, which must outlive the layout
@@ -26,6 +32,15 @@ class TextLayout {
   // wider than maxWidth keeps its own line. A maxWidth of 0 or less breaks only at '\n'.
   void Build(std::string_view text, float maxWidth, float lineHeight, Label::HorizontalAlignment alignment,
              const Measure& measure);
+
+  // Lays the text out at the largest pixel size up to `pixelSize` whose block fits maxWidth by maxHeight,
+  // and returns that size: a translation longer than the text a widget was made for shrinks rather than
+  // running over its edges. The lines the text itself starts with '\n' always get their room at the
+  // given size, so only wrapping and words wider than the box make it shrink. A bound of 0 or less does
+  // not limit.
+  int BuildToFit(std::string_view text, int pixelSize, float maxWidth, float maxHeight,
+                 Label::HorizontalAlignment alignment, const MeasureAtSize& measure,
+                 const LineHeightAtSize& lineHeight);
 
   const std::vector<Line>& lines() const { return lines_; }
   float width() const { return width_; }

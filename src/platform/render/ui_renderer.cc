@@ -257,8 +257,8 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
   const Label& label = *item.label;
   const int pixelSize = static_cast<int>(std::lround(label.fontSize * item.scale));
   if (pixelSize < 1 || label.color.w <= 0) return;
-  const LabelAtlas::Block* text =
-      labels_.Get(label, pixelSize, static_cast<int>(std::floor(item.rect.width)));
+  const LabelAtlas::Block* text = labels_.Get(label, pixelSize, static_cast<int>(std::floor(item.rect.width)),
+                                              static_cast<int>(std::floor(item.rect.height)));
   if (!text) return;
   const auto width = static_cast<float>(text->width), height = static_cast<float>(text->height);
   const auto shadow = static_cast<float>(text->shadow);

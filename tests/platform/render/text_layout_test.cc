@@ -70,6 +70,53 @@ TEST(TextLayoutTest, LinesAlignInsideTheWidestLine) {
   }
 }
 
+// A font whose every byte is half the pixel size wide, its lines 1.2 times the pixel size apart.
+float HalfSizeWide(std::string_view text, int pixelSize) {
+  return 0.5f * static_cast<float>(pixelSize) * static_cast<float>(text.size());
+}
+float LineHeight(int pixelSize) {
+  return 1.2f * static_cast<float>(pixelSize);
+}
+
+struct FitCase {
+  const char* name;
+  const char* text;
+  float boxWidth, boxHeight;
+  int size;  // what the text was asked for at 40
+  std::vector<std::string> lines;
+};
+
+class TextFitTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(TextFitTest, ShrinksToTheLargestSizeThatFitsItsBox) {
+  const FitCase& c = GetParam();
+  TextLayout layout;
+  EXPECT_EQ(layout.BuildToFit(c.text, 40, c.boxWidth, c.boxHeight, H::Center, HalfSizeWide, LineHeight),
+            c.size);
+  EXPECT_THAT(LinesOf(layout), ElementsAreArray(c.lines));
+  EXPECT_EQ(layout.height(), LineHeight(c.size) * static_cast<float>(c.lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextFitTest,
+    ::testing::Values(FitCase{"FitsAsItIs", "GO", 200, 60, 40, {"GO"}},
+                      // One word wider than its button: only a smaller size keeps it inside.
+                      FitCase{"AWordTooWide", "HERUNTERLADEN", 200, 60, 30, {"HERUNTERLADEN"}},
+                      // Two words that wrap into two lines too tall for the box come back on one line, at the
+                      // largest size at which that line fits, not merely at one that fits.
+                      FitCase{"WrappedTooTall", "WERBUNG ANSEHEN", 200, 60, 26, {"WERBUNG ANSEHEN"}},
+                      // Lines the text starts itself are given their room.
+                      FitCase{"AuthoredLines", "Left\nRight\nUp", 200, 60, 40, {"Left", "Right", "Up"}},
+                      FitCase{"UnboundedBox", "HERUNTERLADEN", 0, 0, 40, {"HERUNTERLADEN"}},
+                      // Past the smallest readable size the text overflows rather than vanishing.
+                      FitCase{"TooLongForAnySize",
+                              "HERUNTERLADEN",
+                              20,
+                              10,
+                              TextLayout::kSmallestFittedSize,
+                              {"HERUNTERLADEN"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TextLayoutTest, BlockOffsetsFollowAlignmentRoundDownAndOverflowEvenly) {
   EXPECT_EQ(TextLayout::Offset(30, 100, H::Left), 0);
   EXPECT_EQ(TextLayout::Offset(31, 100, H::Center), 34);  // 34.5 down to a whole pixel
