@@ -67,7 +67,7 @@ bool CrossSectionsMeet(const engine::Bounds& a, const engine::Bounds& b) {
 }  // namespace
 
 void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& commands) {
-  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   engine::GameObject* craft = runtime.scene().FindWithTag(game::tags::kPlayer);
   if (!joystick || !craft || !runtime.ui().CanPress(*joystick)) {
     if (nitroHeld_) commands.nitroUp = true;
@@ -75,7 +75,7 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
     untilDecision_ = 0;
     return;
   }
-  if (auto* throttle = FindWidget<engine::Slider>(runtime, "throttleSlider");
+  if (auto* throttle = FindWidget<engine::Slider>(runtime, game::objects::kThrottleSlider);
       throttle && throttle->value() < 1)
     commands.throttleChange = 1;
   sinceLook_ += deltaTime;

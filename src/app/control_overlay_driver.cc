@@ -4,10 +4,11 @@
 #include "platform/ui/control.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/virtual_joystick.h"
+#include "services/scene_names.h"
 
 namespace app {
 ControlMode ControlOverlayDriver::UpdateMode(engine::Runtime& runtime) {
-  const auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  const auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   const ControlMode mode =
       joystick && runtime.ui().CanPress(*joystick) ? ControlMode::Steer : ControlMode::Navigate;
   if (mode == mode_) return mode;
@@ -24,14 +25,14 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
   if (commands.joystick) Steer(runtime, *commands.joystick);
   if (commands.throttleChange != 0) MoveThrottle(runtime, commands.throttleChange);
   glm::vec2 at;
-  if (commands.nitroDown && Press(runtime, "NosDown", kNitroPointer, at)) nitroAt_ = at;
+  if (commands.nitroDown && Press(runtime, game::objects::kNosDown, kNitroPointer, at)) nitroAt_ = at;
   if (commands.nitroUp && nitroAt_) {
     runtime.ui().PointerUp(kNitroPointer, *nitroAt_);
     nitroAt_.reset();
   }
-  if (commands.cameraTap) Tap(runtime, "ChangeCamera");
+  if (commands.cameraTap) Tap(runtime, game::objects::kChangeCamera);
   // The pause overlay covers the pause button, so the same key then presses its resume button.
-  if (commands.pauseTap && !Tap(runtime, "PauseMenu")) Tap(runtime, "Resume");
+  if (commands.pauseTap && !Tap(runtime, game::objects::kPauseMenu)) Tap(runtime, game::objects::kResume);
   if (commands.backKey) runtime.input().SetKey(engine::Key::Escape, *commands.backKey);
   engine::FocusNavigator& focus = runtime.ui().focus();
   if (commands.focusMove) focus.Move(*commands.focusMove);
@@ -55,13 +56,13 @@ bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name
 // a car: up and down push the joystick only part of the way, so a tap moves the craft by a band and
 // not past it. Sideways the lanes are wide and the keys push fully.
 void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
-  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, "moveJoystick");
+  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   if (joystick && joystick->interactable())
     joystick->SetDirection({direction.x, direction.y * kVerticalShare});
 }
 
 void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {
-  auto* throttle = FindWidget<engine::Slider>(runtime, "throttleSlider");
+  auto* throttle = FindWidget<engine::Slider>(runtime, game::objects::kThrottleSlider);
   if (throttle)
     throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
 }

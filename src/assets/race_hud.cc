@@ -14,6 +14,7 @@
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
 #include "services/game_texts.h"
+#include "services/scene_names.h"
 
 namespace game::assets {
 namespace {
@@ -86,8 +87,9 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   hub.healthSlider =
       &MakeSlider("healthSlider", healthPanel.transform(), {kLeftMiddle, {90, 0}, {180, 26}, {0, 0.5f}}, 0, 3,
                   2, colors::kDanger, false);
-  MakeButton("PauseMenu", hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II", [&hub] { hub.PauseMenu(); });
-  MakeButton("ChangeCamera", hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, Text(GameText::Camera),
+  MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II",
+             [&hub] { hub.PauseMenu(); });
+  MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, Text(GameText::Camera),
              [&hub] { hub.ChangeCamera(); });
   // Above the nitro button of the control overlay.
   hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
@@ -170,7 +172,8 @@ void BuildPauseOverlay(GameCanvas& hub) {
   shade.raycastBlocker = true;
   MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, Text(GameText::Paused), 110);
   const glm::vec2 size{520, 120};
-  MakeButton("Resume", root, {kCenter, {0, -80}, size}, Text(GameText::Resume), [&hub] { hub.Resume(); });
+  MakeButton(objects::kResume, root, {kCenter, {0, -80}, size}, Text(GameText::Resume),
+             [&hub] { hub.Resume(); });
   MakeButton("Restart", root, {kCenter, {0, 70}, size}, Text(GameText::Restart), [&hub] { hub.Restart(); });
   MakeButton("Home", root, {kCenter, {0, 220}, size}, Text(GameText::Garage), [&hub] { hub.Home(); });
 }
@@ -195,10 +198,12 @@ void BuildControlOverlay(GameCanvas& hub) {
   auto& nitro = overlay.AddComponent<ControlCanvas>();
   auto& copier = overlay.AddComponent<JoystickController>();
   Transform& root = overlay.transform();
-  copier.moveJoystick = &MakeJoystick("moveJoystick", root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
-  copier.throttleSlider = &MakeSlider("throttleSlider", root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}},
-                                      0, 1, 0, colors::kAccent, true);
-  engine::Button& nos = MakeButton("NosDown", root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
+  copier.moveJoystick =
+      &MakeJoystick(objects::kMoveJoystick, root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
+  copier.throttleSlider =
+      &MakeSlider(objects::kThrottleSlider, root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}}, 0, 1, 0,
+                  colors::kAccent, true);
+  engine::Button& nos = MakeButton(objects::kNosDown, root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
                                    Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
   nos.onPress = [&nitro] { nitro.NosDown(); };

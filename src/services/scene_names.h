@@ -28,6 +28,13 @@ namespace objects {
 inline constexpr const char* kEnemiesParent = "EnemiesParent";
 inline constexpr const char* kCarCamera = "CarCamera";
 inline constexpr const char* kMainCamera = "Main Camera";
+// The race's controls, which the desktop's keys and the autopilot work as a finger would.
+inline constexpr const char* kMoveJoystick = "moveJoystick";
+inline constexpr const char* kThrottleSlider = "throttleSlider";
+inline constexpr const char* kNosDown = "NosDown";
+inline constexpr const char* kChangeCamera = "ChangeCamera";
+inline constexpr const char* kPauseMenu = "PauseMenu";
+inline constexpr const char* kResume = "Resume";
 }  // namespace objects
 
 }  // namespace game
