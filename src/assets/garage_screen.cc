@@ -18,13 +18,6 @@
 namespace game::assets {
 namespace {
 
-using engine::GameObject;
-using engine::Label;
-using engine::Transform;
-using Align = engine::Label::HorizontalAlignment;
-
-using namespace anchors;
-
 constexpr glm::vec4 kCoin{1, 0.8f, 0.1f, 1};
 constexpr glm::vec4 kLocked{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr glm::vec4 kArrow{0.2f, 0.26f, 0.36f, 0.95f};

@@ -16,13 +16,6 @@
 namespace game::assets {
 namespace {
 
-using engine::GameObject;
-using engine::Label;
-using engine::Transform;
-using Align = engine::Label::HorizontalAlignment;
-
-using namespace anchors;
-
 constexpr glm::vec4 kTitle{1, 1, 1, 1};
 constexpr glm::vec4 kSecondary{0.2f, 0.26f, 0.36f, 0.95f};
 

@@ -19,13 +19,6 @@
 namespace game::assets {
 namespace {
 
-using engine::GameObject;
-using engine::Label;
-using engine::Transform;
-using Align = engine::Label::HorizontalAlignment;
-
-using namespace anchors;
-
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
   return object;

@@ -11,10 +11,6 @@
 namespace game::assets {
 namespace {
 
-using engine::GameObject;
-using engine::Transform;
-using namespace anchors;
-
 GameObject& BuildRatePrompt(Transform* parent) {
   GameObject& root = engine::Scene::Get().CreateObject("RateUs", parent);
   root.AddComponent<engine::Canvas>().sortOrder = 40;

@@ -15,13 +15,6 @@
 namespace game::assets {
 namespace {
 
-using engine::GameObject;
-using engine::Label;
-using engine::Transform;
-using Align = engine::Label::HorizontalAlignment;
-
-using namespace anchors;
-
 // The names of one priced row's labels: its caption's, its figure's and its money's.
 struct RowNames {
   const char* caption;

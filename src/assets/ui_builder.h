@@ -37,6 +37,13 @@ inline constexpr glm::vec2 kTopLeft{0, 0}, kTopCenter{0.5f, 0}, kTopRight{1, 0},
 inline constexpr glm::vec2 kLeftMiddle{0, 0.5f}, kBottomLeft{0, 1}, kBottomRight{1, 1};
 }  // namespace anchors
 
+// The names every screen builder uses, so each says them without their namespaces.
+using engine::GameObject;
+using engine::Label;
+using engine::Transform;
+using Align = engine::Label::HorizontalAlignment;
+using namespace anchors;
+
 // Stretched over the whole parent (a zero size means stretched).
 Place FillParent();
 
