@@ -105,7 +105,6 @@ void WindowLoop::PauseRun() {
 int WindowLoop::Run(engine::Runtime& runtime) {
   const std::optional<int64_t> frames =
       takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
-  // A recorded run is no player's first run, and the panel would hide what it records.
   // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
   helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
   PlaceWindow();
@@ -124,16 +123,18 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       continue;
     }
     actedSinceLastFrame_ |= events.playerActed;
+    // The frames of a replay before the run it keeps run as fast as they can, undrawn.
+    if (player_ && player_->frame() < skipFrames_) {
+      PlayFrame(runtime);
+      lastFrame_ = SDL_GetPerformanceCounter();  // and take no real time that the drawn ones would owe
+      continue;
+    }
     const int due = DueFrames();
     if (due == 0) {
       SDL_Delay(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
       continue;
     }
     const uint64_t frameStart = SDL_GetPerformanceCounter();
-    if (player_ && player_->frame() < skipFrames_) {
-      PlayFrame(runtime);
-      continue;
-    }
     const float frameTime = options_.fixedFrameTime ? options_.dt : static_cast<float>(FixedStepClock::kStep);
     RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
     ++drawn;
