@@ -35,7 +35,7 @@ constexpr float kShowcaseScale = 1.5f;
 // The road runs along +z towards the camera's view; tiles leave it behind the camera.
 TileMainMenu& BuildBackdropRoad() {
   engine::Scene& scene = engine::Scene::Get();
-  GameObject& mover = scene.CreateObject("tileMainMenu");
+  GameObject& mover = scene.CreateObject(objects::kMenuRoad);
   mover.transform().SetLocalPosition({0, 3, -30});
   auto& road = mover.AddComponent<TileMainMenu>();
   road.speed = 40;
@@ -53,7 +53,7 @@ struct Turntable {
 // aircraft on it stand upright again. The garage shows one of them at a time.
 Turntable BuildTurntable(TileMainMenu& road) {
   engine::Scene& scene = engine::Scene::Get();
-  GameObject& turntable = scene.CreateObject("Turntable");
+  GameObject& turntable = scene.CreateObject(objects::kTurntable);
   turntable.transform().SetLocalEulerAngles({-90, 0, 150});
   auto& body = turntable.AddComponent<engine::Rigidbody>();
   body.isKinematic = false;

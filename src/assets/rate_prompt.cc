@@ -7,12 +7,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "services/game_texts.h"
+#include "services/scene_names.h"
 
 namespace game::assets {
 namespace {
 
 GameObject& BuildRatePrompt(Transform* parent) {
-  GameObject& root = engine::Scene::Get().CreateObject("RateUs", parent);
+  GameObject& root = engine::Scene::Get().CreateObject(objects::kRatePrompt, parent);
   root.AddComponent<engine::Canvas>().sortOrder = 40;
   auto& prompt = root.AddComponent<RateGame>();
   MakeImage("Shade", root.transform(), FillParent(), colors::kShade).raycastBlocker = true;
@@ -38,7 +39,7 @@ GameObject& BuildRatePrompt(Transform* parent) {
 }  // namespace
 
 engine::ObjectTemplate RatePromptTemplate() {
-  return {"RateUs", "Untagged", BuildRatePrompt};
+  return {objects::kRatePrompt, "Untagged", BuildRatePrompt};
 }
 
 }  // namespace game::assets

@@ -17,6 +17,7 @@
 #include "run/plane_controller.h"
 #include "run/plane_trigger.h"
 #include "run/tile_manager.h"
+#include "services/scene_names.h"
 #include "services/ses_obje.h"
 
 namespace game {
@@ -84,10 +85,10 @@ json MenuState(const MenuController& menu) {
   json overlays = json::array();
   for (const engine::GameObject* overlay : {menu.settingsEkran, menu.otherGamesScreen, menu.exitEkran})
     if (overlay->activeSelf()) overlays.push_back(overlay->name());
-  if (const engine::GameObject* panel = engine::Scene::Get().FindPath("MenuCanvas/modEkran/gorevCanvas");
-      panel && panel->activeInHierarchy())
-    overlays.push_back(panel->name());
-  if (engine::Find("RateUs")) overlays.push_back("RateUs");
+  if (const ModEkran* mode = menu.modEkran->GetComponent<ModEkran>();
+      mode && mode->gorevCanvas->activeInHierarchy())
+    overlays.push_back(mode->gorevCanvas->name());
+  if (engine::Find(objects::kRatePrompt)) overlays.push_back(objects::kRatePrompt);
   return {
       {"screen", ScreenShown(menu)},
       {"overlays", std::move(overlays)},
@@ -98,14 +99,14 @@ json MenuState(const MenuController& menu) {
 
 json BackdropState() {
   json backdrop = json::object();
-  if (const engine::GameObject* turntable = engine::Find("Turntable")) {
+  if (const engine::GameObject* turntable = engine::Find(objects::kTurntable)) {
     const auto* platform = turntable->GetComponent<RotatePlatform>();
     const auto* body = turntable->GetComponent<engine::Rigidbody>();
     backdrop["turntable"] = {{"angularSpeed", body ? glm::length(body->angularVelocity) : 0.0f},
                              {"isTouch", platform && platform->isTouch},
                              {"dragging", platform && platform->dragging}};
   }
-  if (const engine::GameObject* mover = engine::Find("tileMainMenu")) {
+  if (const engine::GameObject* mover = engine::Find(objects::kMenuRoad)) {
     const auto* road = mover->GetComponent<TileMainMenu>();
     if (road && !road->activeTiles.empty())
       backdrop["road"] = {{"firstTileZ", road->activeTiles.front()->transform().position().z},

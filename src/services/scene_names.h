@@ -28,6 +28,10 @@ namespace objects {
 inline constexpr const char* kEnemiesParent = "EnemiesParent";
 inline constexpr const char* kCarCamera = "CarCamera";
 inline constexpr const char* kMainCamera = "Main Camera";
+// The menu's backdrop and its rate prompt, which tools look for.
+inline constexpr const char* kTurntable = "Turntable";
+inline constexpr const char* kMenuRoad = "tileMainMenu";
+inline constexpr const char* kRatePrompt = "RateUs";
 // The race's controls, which the desktop's keys and the autopilot work as a finger would.
 inline constexpr const char* kMoveJoystick = "moveJoystick";
 inline constexpr const char* kThrottleSlider = "throttleSlider";
