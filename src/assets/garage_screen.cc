@@ -189,10 +189,9 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   MakeLabel("Text", lock.transform(), FillParent(), Text(GameText::Locked), 60, colors::kDanger);
   garage.kilitImg = &lock.gameObject();
   garage.kilitAnim = &lock.gameObject().AddComponent<engine::Animator>();
-  engine::Button& buy = MakeButton(
+  engine::Button& buy = MakeAnimatedButton(
       "BuyCar", screen, {kBottomCenter, {-40, -60}, {380, 110}}, "", [&garage] { garage.BuyCar(); },
-      colors::kGood);
-  garage.buyAnim = &buy.gameObject().AddComponent<engine::Animator>();
+      colors::kGood, garage.buyAnim);
   garage.buyCarText = &PriceOn(buy, "buyCarText", 56);
   garage.buyCarButton = &buy.gameObject();
 

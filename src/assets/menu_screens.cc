@@ -25,13 +25,6 @@ GameObject& Screen(const char* name, Transform& parent, bool active) {
   return screen;
 }
 
-// An overlay: a shade that keeps fingers off the screen beneath, and a panel in the middle.
-Transform& Overlay(GameObject& overlay, glm::vec2 panelSize) {
-  MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
-  return MakeImage("Panel", overlay.transform(), {kCenter, {0, 0}, panelSize}, colors::kDialog, "rounded")
-      .transform();
-}
-
 void BuildMainScreen(MenuController& menu, Transform& canvas) {
   GameObject& screen = Screen("anaEkran", canvas, true);
   menu.anaEkran = &screen;
@@ -86,7 +79,7 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
 void BuildMissionPanel(ModEkran& mode, Transform& screen) {
   GameObject& panelRoot = Screen("gorevCanvas", screen, false);
   mode.gorevCanvas = &panelRoot;
-  Transform& panel = Overlay(panelRoot, {1100, 720});
+  Transform& panel = MakeOverlay(panelRoot, {1100, 720});
   mode.gorevLevelText =
       &MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 80, colors::kAccent);
   mode.finishText = &MakeLabel("finishText", panel, {kTopCenter, {0, 150}, {1000, 60}},
@@ -156,7 +149,7 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
 void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("settingsEkran", canvas, false);
   menu.settingsEkran = &overlay;
-  Transform& panel = Overlay(overlay, {900, 620});
+  Transform& panel = MakeOverlay(overlay, {900, 620});
   MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 76, colors::kAccent);
   MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
   menu.volumeSlider =
@@ -171,7 +164,7 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
 void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("otherGamesScreen", canvas, false);
   menu.otherGamesScreen = &overlay;
-  Transform& panel = Overlay(overlay, {1000, 700});
+  Transform& panel = MakeOverlay(overlay, {1000, 700});
   menu.otherGameHeaderText = &MakeLabel("otherGameHeaderText", panel, {kTopCenter, {0, 30}, {900, 100}},
                                         Text(GameText::OurOtherGames), 68, colors::kAccent);
   engine::Image& card =
@@ -191,7 +184,7 @@ void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
 void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("exitEkran", canvas, false);
   menu.exitEkran = &overlay;
-  Transform& panel = Overlay(overlay, {1200, 520});
+  Transform& panel = MakeOverlay(overlay, {1200, 520});
   menu.exitHeader =
       &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}}, Text(GameText::QuitQuestion), 60);
   // No stands first, where the keys' focus lands, so a stray Enter keeps the game open.

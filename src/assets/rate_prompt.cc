@@ -16,10 +16,7 @@ GameObject& BuildRatePrompt(Transform* parent) {
   GameObject& root = engine::Scene::Get().CreateObject(objects::kRatePrompt, parent);
   root.AddComponent<engine::Canvas>().sortOrder = 40;
   auto& prompt = root.AddComponent<RateGame>();
-  MakeImage("Shade", root.transform(), FillParent(), colors::kShade).raycastBlocker = true;
-  Transform& panel =
-      MakeImage("Panel", root.transform(), {kCenter, {0, 0}, {1000, 560}}, colors::kDialog, "rounded")
-          .transform();
+  Transform& panel = MakeOverlay(root, {1000, 560});
   prompt.rateUsText = &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}},
                                  Text(GameText::RateUs), 76, colors::kAccent);
   prompt.rateAskText =

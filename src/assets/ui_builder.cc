@@ -110,6 +110,13 @@ engine::Label& NamedCaption(engine::Button& button, std::string name) {
   return *caption;
 }
 
+engine::Transform& MakeOverlay(engine::GameObject& overlay, glm::vec2 panelSize) {
+  MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
+  return MakeImage("Panel", overlay.transform(), {anchors::kCenter, {0, 0}, panelSize}, colors::kDialog,
+                   "rounded")
+      .transform();
+}
+
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place) {
   engine::GameObject& object = MakePlaced(std::move(name), parent, place);
   auto& base = object.AddComponent<engine::Image>();

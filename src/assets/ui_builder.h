@@ -81,6 +81,9 @@ engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, 
                                    engine::Animator*& animator);
 // The caption label of a button made above, renamed after the component field that refers to it.
 engine::Label& NamedCaption(engine::Button& button, std::string name);
+// A modal overlay on `overlay`: a shade that keeps fingers off what lies beneath, and a dialog panel in
+// the middle, which it returns to build on.
+engine::Transform& MakeOverlay(engine::GameObject& overlay, glm::vec2 panelSize);
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place);
 
 }  // namespace game::assets

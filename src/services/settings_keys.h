@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
-#include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -191,14 +190,12 @@ void Write(const Setting<T>& setting, T value) {
 
 // Free upgrades have no cap and saved progress can be tampered with, so a level read for play is held
 // to the range in which every formula built on it stays finite: 0 to 100 play as saved, a level
-// beyond plays as the nearer end. The store never hands out a float that is not finite; a reader that
-// computes with a level still gets the default for one.
+// beyond plays as the nearer end. The store never holds a float that is not finite, so nothing else
+// can reach play.
 inline constexpr float kHighestPlayedUpgradeLevel = 100;
 
 inline float ReadUpgradeLevel(const Setting<float>& level) {
-  const float saved = Read(level);
-  if (!std::isfinite(saved)) return level.defaultValue;
-  return std::clamp(saved, 0.0f, kHighestPlayedUpgradeLevel);
+  return std::clamp(Read(level), 0.0f, kHighestPlayedUpgradeLevel);
 }
 
 template <class T>
