@@ -101,7 +101,8 @@ void LocalAdNetwork::Finish() {
 }
 
 void LocalAdNetwork::Advance(float realSeconds) {
-  if (screenView_) screenView_->Advance(realSeconds);
+  if (!screen_) return;
+  if (auto* view = screen_->GetComponent<LocalAdView>()) view->Advance(realSeconds);
 }
 
 void LocalAdNetwork::LoadRequested(const LoadRequest& request) {
@@ -121,7 +122,6 @@ std::optional<AdError> LocalAdNetwork::Present(const FullScreenAdvert& advert) {
 }
 
 void LocalAdNetwork::Withdraw(const FullScreenAdvert&) {
-  screenView_ = nullptr;
   if (screen_) Scene::Get().Destroy(*std::exchange(screen_, nullptr));
 }
 
@@ -150,11 +150,9 @@ GameObject& LocalAdNetwork::BuildScreen(AdFormat format) {
   view.endedText = rewarded ? texts_.rewardEarned : "";
   view.countdownEnded = [this] { Earn(); };
   // Gone without being withdrawn (the program is shutting down): the advert is over all the same.
-  screenView_ = &view;
   view.gone = [this, &root] {
     if (screen_ != &root) return;
     screen_ = nullptr;
-    screenView_ = nullptr;
     Close();
   };
   return root;

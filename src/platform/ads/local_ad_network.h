@@ -78,7 +78,6 @@ class LocalAdNetwork : public AdNetwork {
   LocalAdMode mode_;
   LocalAdTexts texts_;
   GameObject* screen_ = nullptr;
-  LocalAdView* screenView_ = nullptr;
   std::map<uint64_t, GameObject*> strips_;
 };
 

@@ -3,6 +3,7 @@
 // machine; the renderer may read the parameters, and tests read the record of fired triggers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,13 @@ class Animator : public Component {
   // Every SetTrigger, in order, until cleared.
   const std::vector<std::string>& firedTriggers() const { return firedTriggers_; }
   void ClearFiredTriggers() { firedTriggers_.clear(); }
+  // Calls `seen` on each trigger fired since the last call that used the same `cursor`, which
+  // starts at 0 and also survives the record being cleared; for readers that react to new triggers.
+  template <class OnTrigger>
+  void ForEachFiredSince(size_t& cursor, OnTrigger&& seen) const {
+    if (firedTriggers_.size() < cursor) cursor = 0;  // the record was cleared
+    for (; cursor < firedTriggers_.size(); ++cursor) seen(firedTriggers_[cursor]);
+  }
 
  private:
   template <class T>

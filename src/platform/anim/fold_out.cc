@@ -1,6 +1,7 @@
 #include "platform/anim/fold_out.h"
 
 #include <cassert>
+#include <string>
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
@@ -16,12 +17,10 @@ void FoldOut::OnCreate() {
 // Read after the frame's updates, so a press in any moment of the frame shows by the frame's end; of
 // several triggers in one frame the last one holds.
 void FoldOut::OnAfterFrame() {
-  const auto& fired = animator->firedTriggers();
-  if (fired.size() < triggersSeen_) triggersSeen_ = 0;  // the record was cleared
-  for (; triggersSeen_ < fired.size(); ++triggersSeen_) {
-    if (fired[triggersSeen_] == "open") content->SetActive(true);
-    if (fired[triggersSeen_] == "close") content->SetActive(false);
-  }
+  animator->ForEachFiredSince(triggersSeen_, [this](const std::string& trigger) {
+    if (trigger == "open") content->SetActive(true);
+    if (trigger == "close") content->SetActive(false);
+  });
 }
 
 }  // namespace engine

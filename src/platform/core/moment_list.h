@@ -34,7 +34,6 @@ class MomentList {
 
   // Drops the entries of components no longer running; the scene calls it before deleting any.
   void Prune();
-  size_t size() const { return entries_.size(); }
 
  private:
   std::vector<Component*> entries_;

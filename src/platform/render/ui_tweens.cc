@@ -27,7 +27,7 @@ void UiTweens::Update(const std::vector<const Animator*>& animators, double now)
   for (const Animator* animator : animators) {
     Watched& watched = watched_[{animator, animator->creationIndex()}];
     watched.present = true;
-    Notice(watched, animator->firedTriggers(), now);
+    Notice(watched, *animator, now);
     if (!animator->isActiveAndEnabled()) {
       watched = {.firedSeen = watched.firedSeen, .present = true};
       continue;
@@ -41,17 +41,15 @@ void UiTweens::Update(const std::vector<const Animator*>& animators, double now)
   std::erase_if(watched_, [](const auto& item) { return !item.second.present; });
 }
 
-void UiTweens::Notice(Watched& watched, const std::vector<std::string>& fired, double now) {
-  if (fired.size() < watched.firedSeen) watched.firedSeen = 0;  // the record was cleared
-  for (size_t i = watched.firedSeen; i < fired.size(); ++i) {
-    if (fired[i] == "click") watched.clickedAt = now;
-    if (fired[i] == "yes") watched.poppedAt = now;
-    if (fired[i] == "no" || fired[i] == "kilitli") watched.shookAt = now;
-    if (fired[i] != "open" && fired[i] != "close") continue;
-    watched.openness = fired[i] == "open" ? Openness::Opening : Openness::Closing;
+void UiTweens::Notice(Watched& watched, const Animator& animator, double now) {
+  animator.ForEachFiredSince(watched.firedSeen, [&](const std::string& trigger) {
+    if (trigger == "click") watched.clickedAt = now;
+    if (trigger == "yes") watched.poppedAt = now;
+    if (trigger == "no" || trigger == "kilitli") watched.shookAt = now;
+    if (trigger != "open" && trigger != "close") return;
+    watched.openness = trigger == "open" ? Openness::Opening : Openness::Closing;
     watched.openedOrClosedAt = now;
-  }
-  watched.firedSeen = fired.size();
+  });
 }
 
 UiTweens::Pose UiTweens::PoseAt(const Watched& watched, double now) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,7 +66,7 @@ class UiTweens {
     Pose pose;
   };
 
-  static void Notice(Watched& watched, const std::vector<std::string>& fired, double now);
+  static void Notice(Watched& watched, const Animator& animator, double now);
   static Pose PoseAt(const Watched& watched, double now);
 
   // By pointer and creation index, so a new animator on a freed one's address starts afresh.

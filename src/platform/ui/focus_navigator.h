@@ -57,7 +57,6 @@ class FocusNavigator {
   void Release();
   // Press and Release at once.
   void Confirm();
-  bool pressing() const { return pressedAt_.has_value(); }
 
  private:
   friend class UiSystem;
