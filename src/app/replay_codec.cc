@@ -1,13 +1,13 @@
 #include "app/replay_codec.h"
 
+#include <SDL_stdinc.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
-
-#include "platform/core/crc32.h"
 
 namespace app {
 namespace {
@@ -430,7 +430,7 @@ ReplayCodec::Decoded ReplayCodec::Decode(std::string_view bytes) {
 }
 
 uint32_t ReplayCodec::Checksum(std::string_view bytes) {
-  return engine::Crc32(bytes);
+  return SDL_crc32(0, bytes.data(), bytes.size());  // the zlib CRC-32
 }
 
 }  // namespace app

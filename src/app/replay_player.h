@@ -38,7 +38,6 @@ class ReplayPlayer {
   // After it: compares the state at each checkpoint and at the end.
   void AfterFrame();
   // Where the replay went its own way; nothing while it keeps to the recording.
-  const std::optional<std::string>& mismatch() const { return mismatch_; }
   // One line for the terminal once done.
   std::string Verdict() const;
   // Logs the verdict; the program's exit code (1 when the replay did not end as recorded).

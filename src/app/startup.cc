@@ -75,12 +75,6 @@ std::string DataFolder(const AppOptions& options) {
   return options.dataDir.empty() ? engine::UserDataFolder() : options.dataDir;
 }
 
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face) {
-  std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, face);
-  if (!LoadFirstScene(*runtime, options)) return nullptr;
-  return runtime;
-}
-
 std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,
                                                std::unique_ptr<engine::SettingsStore> settings) {
   game::ResetApplicationState();

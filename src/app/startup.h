@@ -12,10 +12,7 @@ namespace app {
 // record both instead, for tests and the automation driver.
 enum class Face { Window, Headless };
 
-// Null, after printing why, when the options name a scene that does not exist.
-std::unique_ptr<engine::Runtime> StartRuntime(const AppOptions& options, Face face);
-
-// The two halves of StartRuntime, for replays, which note or set the start in between: the seeded
+// A runtime is started in two steps, so replays can note or set the start in between: the seeded
 // runtime with its scenes registered (on `settings` when given, else the data folder's), and the
 // first scene loaded into it (false, after printing why, when there is no such scene).
 std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,

@@ -12,7 +12,6 @@ std::optional<RunFigures> CurrentRunFigures() {
   const PlaneController* craft = PlaneController::Instance;
   if (!run || !craft) return std::nullopt;
   RunFigures figures;
-  figures.mod = run->mod;
   figures.health = run->health;
   figures.isFinal = craft->isFinal;
   figures.isCrash = craft->isCrash;

@@ -9,7 +9,6 @@
 namespace game {
 
 struct RunFigures {
-  int mod = 0;
   int health = 0;
   bool isFinal = false;
   bool isCrash = false;
