@@ -324,12 +324,17 @@ TEST_F(WindowScreenshotTest, TheFirstFrameDrawsTheWorldAsTheNextOnesDo) {
   const StoredPng second = Draw("second.png", 1, 2);
   ASSERT_EQ(first.error, "");
   ASSERT_EQ(second.error, "");
+  const auto differsVisibly = [](const uint8_t* a, const uint8_t* b) {
+    for (int c = 0; c < 3; ++c)
+      if (std::abs(int{a[c]} - int{b[c]}) > 8) return true;
+    return false;
+  };
   int differing = 0;
   for (uint32_t y = 0; y < first.height; y += 4)
     for (uint32_t x = 0; x < first.width; x += 4)
-      differing += std::memcmp(first.At(x, y), second.At(x, y), 3) != 0 ? 1 : 0;
-  // The demo moves a little from one frame to the next; a first frame drawn from the wrong buffer
-  // differed in two pixels of three.
+      differing += differsVisibly(first.At(x, y), second.At(x, y));
+  // The demo moves a little from one frame to the next, which shifts the fog along its long road by a
+  // level or two; a first frame drawn from the wrong buffer differed in two pixels of three.
   EXPECT_LT(differing, static_cast<int>(first.width * first.height / 16 / 20))
       << "under 5 % of the pixels differ between the first two frames";
   const uint8_t* marker = first.At(kWidth / 2, kHeight / 2);

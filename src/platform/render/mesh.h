@@ -1,5 +1,7 @@
 // A triangle mesh in an object's local space: flat-shaded procedural shapes (road, cars, coins,
-// gates), built once by the game's assets and shared by every object that shows them.
+// gates), built once by the game's assets and shared by every object that shows them. Light and fog
+// are worked out at the corners, so a long surface that reaches into the fog is best made of pieces
+// a road tile long or shorter.
 #pragma once
 
 #include <cstdint>
