@@ -43,6 +43,14 @@ void AddPrism(Mesh& mesh, const std::vector<glm::vec2>& outline, float thickness
   }
 }
 
+// Paint on the road's surface: a flat rectangle a hair above it, centred at (x, z), facing up. Its
+// edges are too thin to see, so it has none.
+void AddPaint(Mesh& mesh, glm::vec2 centre, glm::vec2 size) {
+  constexpr float kTop = -6.98f;  // the road's surface is at -7
+  const glm::vec2 lo = centre - size / 2.0f, hi = centre + size / 2.0f;
+  mesh.AddQuad({lo.x, kTop, lo.y}, {lo.x, kTop, hi.y}, {hi.x, kTop, hi.y}, {hi.x, kTop, lo.y});
+}
+
 }  // namespace
 
 const Mesh& RoadSurfaceMesh() {
@@ -52,9 +60,9 @@ const Mesh& RoadSurfaceMesh() {
 const Mesh& LaneMarksMesh() {
   return Cached("laneMarks", [](Mesh& m) {
     for (float x : {-3.0f, 3.0f})
-      for (float z = 1; z < 30; z += 6) m.AddBox({x, -6.99f, z + 1.5f}, {0.15f, 0.02f, 3});
-    for (float x : {-0.12f, 0.12f}) m.AddBox({x, -6.99f, 15}, {0.1f, 0.02f, 30});
-    for (float x : {-6.1f, 6.1f}) m.AddBox({x, -6.99f, 15}, {0.15f, 0.02f, 30});
+      for (float z = 1; z < 30; z += 6) AddPaint(m, {x, z + 1.5f}, {0.15f, 3});
+    for (float x : {-0.12f, 0.12f}) AddPaint(m, {x, 15}, {0.1f, 30});
+    for (float x : {-6.1f, 6.1f}) AddPaint(m, {x, 15}, {0.15f, 30});
   });
 }
 

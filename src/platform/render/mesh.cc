@@ -4,6 +4,12 @@
 #include <glm/gtc/constants.hpp>
 
 namespace engine {
+namespace {
+
+// Halves of a quad whose normals are this close (about a twentieth of a degree) light alike.
+constexpr float kFlatQuadCosine = 0.9999996f;
+
+}  // namespace
 
 Mesh& Mesh::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
   const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
@@ -16,8 +22,17 @@ Mesh& Mesh::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
 }
 
 Mesh& Mesh::AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
-  AddTriangle(a, b, c);
-  return AddTriangle(a, c, d);
+  const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+  // A flat quad shares its corners between its two triangles: a third fewer vertices to transform.
+  // One that is bent gets each half its own normal.
+  if (glm::dot(normal, glm::normalize(glm::cross(c - a, d - a))) < kFlatQuadCosine) {
+    AddTriangle(a, b, c);
+    return AddTriangle(a, c, d);
+  }
+  const auto first = static_cast<uint32_t>(vertices.size());
+  vertices.insert(vertices.end(), {{a, normal}, {b, normal}, {c, normal}, {d, normal}});
+  indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  return *this;
 }
 
 Mesh& Mesh::AddBox(glm::vec3 centre, glm::vec3 size) {
