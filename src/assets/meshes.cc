@@ -43,41 +43,37 @@ void AddPrism(Mesh& mesh, const std::vector<glm::vec2>& outline, float thickness
   }
 }
 
-// Paint on the road's surface: a flat rectangle a hair above it, centred at (x, z), facing up. Its
-// edges are too thin to see, so it has none.
-void AddPaint(Mesh& mesh, glm::vec2 centre, glm::vec2 size) {
-  constexpr float kTop = -6.98f;  // the road's surface is at -7
-  const glm::vec2 lo = centre - size / 2.0f, hi = centre + size / 2.0f;
-  mesh.AddQuad({lo.x, kTop, lo.y}, {lo.x, kTop, hi.y}, {hi.x, kTop, hi.y}, {hi.x, kTop, lo.y});
-}
-
 }  // namespace
 
 const Mesh& RoadSurfaceMesh() {
   return Cached("road", [](Mesh& m) { m.AddBox({0, -7.05f, 15}, {13, 0.1f, 30}); });
 }
 
+// Paint on the road and the verges beside it: only their tops show, their edges being too thin to see
+// or hidden under the road's edge and the tile before.
 const Mesh& LaneMarksMesh() {
   return Cached("laneMarks", [](Mesh& m) {
     for (float x : {-3.0f, 3.0f})
-      for (float z = 1; z < 30; z += 6) AddPaint(m, {x, z + 1.5f}, {0.15f, 3});
-    for (float x : {-0.12f, 0.12f}) AddPaint(m, {x, 15}, {0.1f, 30});
-    for (float x : {-6.1f, 6.1f}) AddPaint(m, {x, 15}, {0.15f, 30});
+      for (float z = 1; z < 30; z += 6) m.AddBox({x, -6.99f, z + 1.5f}, {0.15f, 0.02f, 3}, Mesh::kTop);
+    for (float x : {-0.12f, 0.12f}) m.AddBox({x, -6.99f, 15}, {0.1f, 0.02f, 30}, Mesh::kTop);
+    for (float x : {-6.1f, 6.1f}) m.AddBox({x, -6.99f, 15}, {0.15f, 0.02f, 30}, Mesh::kTop);
   });
 }
 
 const Mesh& VergeMesh() {
   return Cached("verge", [](Mesh& m) {
-    m.AddBox({-19, -7.3f, 15}, {25, 0.1f, 30});
-    m.AddBox({19, -7.3f, 15}, {25, 0.1f, 30});
+    m.AddBox({-19, -7.3f, 15}, {25, 0.1f, 30}, Mesh::kTop);
+    m.AddBox({19, -7.3f, 15}, {25, 0.1f, 30}, Mesh::kTop);
   });
 }
 
+// The posts' tops are inside the rail; their undersides and the rail's face the ground, which no
+// camera looks up from.
 const Mesh& RoadsideBarrierMesh() {
   return Cached("roadsideBarrier", [](Mesh& m) {
     for (float x : {-6.9f, 6.9f}) {
-      m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30});
-      for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f});
+      m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30}, Mesh::kSides | Mesh::kTop);
+      for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f}, Mesh::kSides);
     }
   });
 }

@@ -24,8 +24,21 @@ class Mesh {
   // y-up, z-forward world that order looks clockwise from outside; Camera::ViewMatrix mirrors it.
   std::vector<uint32_t> indices;
 
+  // The faces of a box, so that those nothing can see are left out: a post's top inside its rail,
+  // the underside of what lies on the ground.
+  enum BoxFaces : uint8_t {
+    kBack = 1,  // -z
+    kFront = 2,
+    kLeft = 4,  // -x
+    kRight = 8,
+    kTop = 16,  // +y
+    kBottom = 32,
+    kSides = kBack | kFront | kLeft | kRight,
+    kAllFaces = kSides | kTop | kBottom,
+  };
+
   // Appends an axis-aligned box centred at centre, each face with its own normal.
-  Mesh& AddBox(glm::vec3 centre, glm::vec3 size);
+  Mesh& AddBox(glm::vec3 centre, glm::vec3 size, uint8_t faces = kAllFaces);
   // Appends a cylinder along the given axis (0 x, 1 y, 2 z), faceted with the given sides.
   Mesh& AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides);
   // Appends a flat triangle whose normal is cross(b - a, c - a).
