@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "run/road_apron.h"
 #include "run/vehicle.h"
 #include "services/scene_names.h"
 
@@ -229,12 +230,12 @@ std::vector<ObjectTemplate> VehicleTemplates() {
 
 void BuildRoadApron() {
   GameObject& apron = Root("RoadApron", nullptr);
-  for (float z : {-50.0f, -20.0f}) {
-    GameObject& stretch = Root("Stretch", &apron.transform());
-    stretch.transform().SetLocalPosition({0, -0.02f, z});
-    AddVisual(stretch, "Road", RoadSurfaceMesh(), kAsphalt);
-    AddVisual(stretch, "Verge", VergeMesh(), kGrass);
-  }
+  GameObject& stretch = Root("Stretch", &apron.transform());
+  auto& reach = apron.AddComponent<RoadApron>();
+  reach.stretch = &stretch.transform();
+  stretch.transform().SetLocalPosition({0, -0.02f, reach.start});
+  AddVisual(stretch, "Road", RoadSurfaceMesh(), kAsphalt);
+  AddVisual(stretch, "Verge", VergeMesh(), kGrass);
 }
 
 ObjectTemplate CheckPointGateTemplate() {

@@ -25,9 +25,7 @@ std::vector<engine::ObjectTemplate> RoadTileTemplates();
 std::vector<engine::ObjectTemplate> PlainRoadTileTemplates();
 std::vector<ObjectPoolItem> PickupPoolItems();
 std::vector<engine::ObjectTemplate> VehicleTemplates();
-// The road is recycled once a tile's start is 26 behind the craft, so for a while its first tile may
-// start only 4 ahead; the top view looks down behind the craft, and the traffic drives on back to the
-// recycling volume. A plain stretch that stands still, a shade below the tiles, fills the gap.
+// The plain stretch that fills in behind the first tile (RoadApron).
 void BuildRoadApron();
 engine::ObjectTemplate CheckPointGateTemplate();
 engine::ObjectTemplate FinishGateTemplate();

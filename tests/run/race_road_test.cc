@@ -95,6 +95,27 @@ TEST_F(RaceRoadTest, ALongFlightAlwaysHasSevenTilesEndToEndAhead) {
   EXPECT_FALSE(craft().isFinal);
 }
 
+// The plain stretch behind the first tile reaches just under its start, so no gap shows between them
+// and it never lies under the road it fills in for.
+TEST_F(RaceRoadTest, TheApronMeetsTheFirstTileWhereverTheRoadHasGot) {
+  StartRun(2);
+  SetThrottle(1);
+  const engine::Transform& stretch = engine::Scene::Get().FindPath("RoadApron/Stretch")->transform();
+  float nearest = 1e9f, farthest = -1e9f;
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    Step();
+    const float tileStart = road().activeTiles.front()->transform().position().z;
+    const float apronEnd = stretch.position().z + 30 * stretch.lossyScale().z;
+    ASSERT_FLOAT_EQ(stretch.position().z, -50) << "frame " << frame;
+    ASSERT_GE(apronEnd, tileStart) << "a gap before the first tile, frame " << frame;
+    ASSERT_LE(apronEnd, tileStart + 0.51f) << "under the first tile, frame " << frame;
+    nearest = std::min(nearest, tileStart);
+    farthest = std::max(farthest, tileStart);
+  }
+  EXPECT_LT(nearest, -25) << "the first tile went all the way back";
+  EXPECT_GT(farthest, 3) << "and started just ahead";
+}
+
 TEST_F(RaceRoadTest, RecycledTilesBringCoinsAndBonusesInTheirShares) {
   StartRun(1);
   StopTheRoad();
