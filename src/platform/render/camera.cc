@@ -1,9 +1,9 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
-#include "platform/core/scene.h"
 
 namespace engine {
 
@@ -47,11 +47,24 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint, glm::vec2 screenSize)
   return {(ndc.x + 1) / 2 * screenSize.x, (1 - ndc.y) / 2 * screenSize.y, clip.w};
 }
 
+Camera::Camera() {
+  All().push_back(this);
+}
+
+Camera::~Camera() {
+  std::vector<Camera*>& all = All();
+  all.erase(std::find(all.begin(), all.end(), this));
+}
+
+std::vector<Camera*>& Camera::All() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
 Camera* Camera::Current() {
   Camera* best = nullptr;
-  for (Component* component : Scene::Get().components()) {
-    auto* camera = dynamic_cast<Camera*>(component);
-    if (!camera || !camera->isActiveAndEnabled()) continue;
+  for (Camera* camera : All()) {
+    if (!camera->isActiveAndEnabled()) continue;
     if (!best || camera->depth > best->depth) best = camera;
   }
   return best;

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.1f;
   float farClip = 600;
@@ -31,8 +35,14 @@ class Camera : public Component {
   // Where a world point shows on the screen; z is its depth in front of the camera (negative behind).
   glm::vec3 WorldToScreenPoint(glm::vec3 worldPoint, glm::vec2 screenSize) const;
 
-  // The camera the scene is seen through, or null when none is enabled.
+  // The camera the scene is seen through, or null when none is enabled. Of two at the same depth,
+  // the one made first.
   static Camera* Current();
+
+ private:
+  // Every camera in being, in the order they were made: a scene has one or two, so asking for the
+  // current one each frame costs nothing next to walking every component.
+  static std::vector<Camera*>& All();
 };
 
 }  // namespace engine
