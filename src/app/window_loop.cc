@@ -168,7 +168,7 @@ void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime
   SyncScreenSize(runtime);
   if (player_) {
     for (int frame = 0; frame < frames && !player_->done(); ++frame) PlayFrame(runtime);
-    renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+    renderer_->Render(runtime.ui(), drawable_);
     return;
   }
   const DeviceState devices = ReadDevices(runtime);
@@ -187,7 +187,7 @@ void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime
     runtime.Frame(frameTime);
     if (recorder_) recorder_->AfterFrame();
   }
-  renderer_->Render(runtime.scene(), runtime.ui(), drawable_);
+  renderer_->Render(runtime.ui(), drawable_);
 }
 
 void WindowLoop::PlayFrame(engine::Runtime& runtime) {

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/instance_list.h"
 
 namespace engine {
 
-class Animator : public Component {
+class Animator : public Component, public InstanceList<Animator> {
  public:
+  Animator() : InstanceList(this) {}
+
   // A trigger stays set until reset, since nothing here consumes it.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);

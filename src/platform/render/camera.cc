@@ -1,6 +1,5 @@
 #include "platform/render/camera.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/game_object.h"
@@ -45,20 +44,6 @@ glm::vec3 Camera::WorldToScreenPoint(glm::vec3 worldPoint, glm::vec2 screenSize)
       ProjectionMatrix(screenSize.x / screenSize.y) * ViewMatrix() * glm::vec4(worldPoint, 1);
   const glm::vec3 ndc = glm::vec3(clip) / clip.w;
   return {(ndc.x + 1) / 2 * screenSize.x, (1 - ndc.y) / 2 * screenSize.y, clip.w};
-}
-
-Camera::Camera() {
-  All().push_back(this);
-}
-
-Camera::~Camera() {
-  std::vector<Camera*>& all = All();
-  all.erase(std::find(all.begin(), all.end(), this));
-}
-
-std::vector<Camera*>& Camera::All() {
-  static std::vector<Camera*> cameras;
-  return cameras;
 }
 
 Camera* Camera::Current() {

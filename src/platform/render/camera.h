@@ -6,16 +6,15 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
-#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/instance_list.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public InstanceList<Camera> {
  public:
-  Camera();
-  ~Camera() override;
+  Camera() : InstanceList(this) {}
 
   float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.1f;
@@ -38,11 +37,6 @@ class Camera : public Component {
   // The camera the scene is seen through, or null when none is enabled. Of two at the same depth,
   // the one made first.
   static Camera* Current();
-
- private:
-  // Every camera in being, in the order they were made: a scene has one or two, so asking for the
-  // current one each frame costs nothing next to walking every component.
-  static std::vector<Camera*>& All();
 };
 
 }  // namespace engine

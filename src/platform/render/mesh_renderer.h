@@ -4,13 +4,16 @@
 #include <glm/vec4.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/instance_list.h"
 
 namespace engine {
 
 class Mesh;
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public InstanceList<MeshRenderer> {
  public:
+  MeshRenderer() : InstanceList(this) {}
+
   const Mesh* mesh = nullptr;
   glm::vec4 color{1, 1, 1, 1};
   // Emissive surfaces (flames, lights) ignore the lighting.

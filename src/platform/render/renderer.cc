@@ -9,7 +9,6 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
-#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -44,11 +43,11 @@ void Renderer::SetRenderScale(float scale) {
   renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
 }
 
-void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
+void Renderer::Render(UiSystem& ui, glm::ivec2 screen) {
   stats_ = {};
   if (screen.x <= 0 || screen.y <= 0) return;
   const Camera* camera = Camera::Current();
-  Collect(scene, camera, screen);
+  Collect(camera, screen);
   if (camera) {
     DrawWorld(*camera, screen);
     stats_.meshInstances = world_.instanceCount();
@@ -58,12 +57,13 @@ void Renderer::Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen) {
     glClearColor(kNoCameraColor.x, kNoCameraColor.y, kNoCameraColor.z, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  tweens_.Update(animators_, Time::realtimeSinceStartup());
+  // Hidden animators too: the tweens keep count of what they fire while out of sight.
+  tweens_.Update(Animator::All(), Time::realtimeSinceStartup());
   stats_.drawCalls += ui_.Draw(ui.DrawList(), screen, tweens_);
   stats_.labelRebuilds = ui_.labelRebuilds();
 }
 
-void Renderer::Collect(const Scene& scene, const Camera* camera, glm::ivec2 screen) {
+void Renderer::Collect(const Camera* camera, glm::ivec2 screen) {
   std::optional<ViewFrustum> view;
   if (camera) {
     // The wider of the two shapes the view may take: with the field of view set vertically, the
@@ -75,15 +75,9 @@ void Renderer::Collect(const Scene& scene, const Camera* camera, glm::ivec2 scre
     view.emplace(camera->ProjectionMatrix(widest) * camera->ViewMatrix());
   }
   world_.Clear(view);
-  animators_.clear();
-  for (const Component* component : scene.components()) {
-    // Hidden animators too: the tweens keep count of what they fire while out of sight.
-    if (const auto* animator = dynamic_cast<const Animator*>(component)) {
-      animators_.push_back(animator);
-    } else if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component)) {
-      // Most pooled objects wait inactive.
-      if (renderer->mesh && renderer->isActiveAndEnabled()) world_.Add(*renderer);
-    }
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    // Most pooled objects wait inactive.
+    if (renderer->mesh && renderer->isActiveAndEnabled()) world_.Add(*renderer);
   }
 }
 

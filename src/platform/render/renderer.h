@@ -16,9 +16,7 @@
 
 namespace engine {
 
-class Animator;
 class Camera;
-class Scene;
 class UiSystem;
 
 class Renderer {
@@ -39,14 +37,14 @@ class Renderer {
   void SetRenderScale(float scale);
   WorldStyle& style() { return style_; }
 
-  void Render(const Scene& scene, UiSystem& ui, glm::ivec2 screen);
+  void Render(UiSystem& ui, glm::ivec2 screen);
   // What was just drawn, top row first, four bytes a pixel with opaque alpha; read before the swap.
   std::vector<uint8_t> ReadPixels(glm::ivec2 screen) const;
   const FrameStats& stats() const { return stats_; }
 
  private:
   Renderer() = default;
-  void Collect(const Scene& scene, const Camera* camera, glm::ivec2 screen);
+  void Collect(const Camera* camera, glm::ivec2 screen);
   // The size the 3D view is drawn at, before the render scale's framebuffer is known to work.
   glm::ivec2 ScaledSize(glm::ivec2 screen) const;
   void DrawWorld(const Camera& camera, glm::ivec2 screen);
@@ -56,7 +54,6 @@ class Renderer {
   ScaledTarget scaled_;
   UiTweens tweens_;
   WorldStyle style_;
-  std::vector<const Animator*> animators_;
   float renderScale_ = 1;
   FrameStats stats_;
 };

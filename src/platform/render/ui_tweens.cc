@@ -21,7 +21,7 @@ double Progress(double age, double seconds) {
 
 }  // namespace
 
-void UiTweens::Update(const std::vector<const Animator*>& animators, double now) {
+void UiTweens::Update(const std::vector<Animator*>& animators, double now) {
   playing_.clear();
   for (auto& [key, watched] : watched_) watched.present = false;
   for (const Animator* animator : animators) {

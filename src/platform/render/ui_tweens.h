@@ -38,7 +38,7 @@ class UiTweens {
   // Every animator in the scene, shown or hidden, so a trigger fired in the frame a panel is shown
   // plays and one fired as it was hidden does not wait for it; `now` is in seconds. A hidden
   // animator's look is reset: shown again, it starts from rest, as it would in a fresh animator.
-  void Update(const std::vector<const Animator*>& animators, double now);
+  void Update(const std::vector<Animator*>& animators, double now);
   // A rectangle drawn for the object, with the tweens of it and its ancestors applied: each scales
   // about the centre of its own animator's rectangle and multiplies the opacity.
   Look Apply(const GameObject& object, Rect rect) const;

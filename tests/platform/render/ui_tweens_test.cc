@@ -36,7 +36,7 @@ class UiTweensTest : public testing_support::HeadlessTest {
   GameObject* caption;
   GameObject* other;
   Animator* animator;
-  std::vector<const Animator*> animators;
+  std::vector<Animator*> animators;
   UiTweens tweens;
 };
 
