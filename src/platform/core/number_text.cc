@@ -21,8 +21,27 @@ ShortText& ShortText::AppendInt(long long value) {
 }
 
 ShortText& ShortText::AppendOneDecimal(double value) {
+  // Fixed notation rounds the exact binary value, and an exact tie goes to the even digit. The HUD
+  // writes a figure or two a frame, so the usual case is rounded here: unless the value in tenths
+  // lies within its own rounding error of a half, rounding the product gives the digit the exact
+  // value rounds to. Values near a tie, huge ones and non-numbers take the full conversion.
+  const double tenths = value * 10;
+  if (std::abs(tenths) < 1e15) {
+    const double fraction = tenths - std::floor(tenths);
+    if (std::abs(fraction - 0.5) > std::abs(tenths) * 0x1p-50 + 0x1p-60) {
+      long long rounded = std::llround(tenths);
+      if (rounded == 0) return Append("0");
+      if (rounded < 0) {
+        Append("-");
+        rounded = -rounded;
+      }
+      AppendInt(rounded / 10);
+      if (rounded % 10 == 0) return *this;
+      const char digit[] = {'.', static_cast<char>('0' + rounded % 10)};
+      return Append({digit, 2});
+    }
+  }
   char buffer[352];
-  // Fixed notation rounds the exact binary value, and an exact tie goes to the even digit.
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
   std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
   if (text.ends_with(".0")) text.remove_suffix(2);

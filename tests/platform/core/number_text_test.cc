@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -32,6 +38,52 @@ TEST(NumberTextTest, LabelsShowNumbersInOneFormat) {
       {"composed label", [] { return ShortText("+").AppendOneDecimal(0.3).Append("s"); }, "+0.3s"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(c.write().view(), c.expected) << c.what;
+}
+
+// What one decimal must show: the exact binary value rounded to tenths, ties to even, without a
+// trailing ".0" or a minus on zero.
+std::string ExactOneDecimal(double value) {
+  char buffer[352];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+  std::string text(buffer, result.ptr);
+  if (text.ends_with(".0")) text.resize(text.size() - 2);
+  return text == "-0" ? "0" : text;
+}
+
+TEST(NumberTextTest, OneDecimalRoundsEveryValueAsTheExactConversionDoes) {
+  std::vector<double> values = {0.05,
+                                0.15,
+                                0.25,
+                                0.35,
+                                0.45,
+                                0.95,
+                                9.95,
+                                99.95,
+                                2.45,
+                                -0.05,
+                                -0.15,
+                                -0.25,
+                                -0.95,
+                                -9.96,
+                                0.0,
+                                -0.0,
+                                1e14 + 0.05,
+                                1e15,
+                                -1e16,
+                                123456789.25,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::denorm_min()};
+  // Near every tie: multiples of 0.05 as arithmetic reaches them, one step of the last bit either side.
+  for (int k = -4000; k <= 4000; ++k) {
+    const double tie = k * 0.05;
+    values.insert(values.end(), {tie, std::nextafter(tie, -1e300), std::nextafter(tie, 1e300)});
+    values.push_back(static_cast<double>(static_cast<float>(tie)));
+  }
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-2e6, 2e6);
+  for (int i = 0; i < 20000; ++i) values.push_back(spread(random) / std::pow(10.0, i % 7));
+  for (const double value : values) ASSERT_EQ(OneDecimalText(value).view(), ExactOneDecimal(value)) << value;
 }
 
 TEST(NumberTextTest, TruncationSaturatesInsteadOfOverflowing) {
