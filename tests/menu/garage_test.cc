@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/reklam_script.h"
 #include "services/settings_keys.h"
@@ -396,6 +397,11 @@ TEST_F(UpgradeTest, WithNothingOnOfferTheWatchVideoButtonShowsAndNoBadge) {
   OpenGarage();
   Offer(Abilities::kNoOffer);
   EXPECT_TRUE(GarageShows("Abilities/videoIzleBtn"));
+  const auto rectOf = [this](const char* path) {
+    return engine::RectTransform::ScreenRectOf(*scene().FindPath(std::string(kGarage) + "/" + path));
+  };
+  const engine::Rect title = rectOf("Abilities/Title"), button = rectOf("Abilities/videoIzleBtn");
+  EXPECT_LE(title.x + title.width, button.x) << "the heading, which its text fits, ends before the button";
   for (const char* badge : {"Engine/BuyEngine/Free", "Brake/BuyBrake/Free", "Manevra/BuyManevra/Free"})
     EXPECT_FALSE(GarageShows(std::string("Abilities/Rows/") + badge)) << badge;
   Offer(2);
