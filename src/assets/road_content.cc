@@ -41,14 +41,19 @@ void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, g
 
 enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };
 
+// A tile's road, paint, verges, barriers and lamps.
+void AddTileSurface(GameObject& tile, glm::vec4 verge) {
+  AddVisual(tile, "Road", RoadSurfaceMesh(), kAsphalt);
+  AddVisual(tile, "Marks", LaneMarksMesh(), kPaint);
+  AddVisual(tile, "Verge", VergeMesh(), verge);
+  AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
+  AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
+}
+
 ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
   return {name, "Untagged", [=](Transform* parent) -> GameObject& {
             GameObject& tile = Root(name, parent);
-            AddVisual(tile, "Road", RoadSurfaceMesh(), kAsphalt);
-            AddVisual(tile, "Marks", LaneMarksMesh(), kPaint);
-            AddVisual(tile, "Verge", VergeMesh(), verge);
-            AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
-            AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
+            AddTileSurface(tile, verge);
             // Blocks stand as high as a truck: a craft diving for coins clears them, one flying as low
             // as the trucks' roofs meets them.
             const glm::vec3 blockVolume{2.2f, 2.6f, 1.2f}, blockCenter{0, -5.7f, 0};
@@ -230,12 +235,13 @@ std::vector<ObjectTemplate> VehicleTemplates() {
 
 void BuildRoadApron() {
   GameObject& apron = Root("RoadApron", nullptr);
-  GameObject& stretch = Root("Stretch", &apron.transform());
-  auto& reach = apron.AddComponent<RoadApron>();
-  reach.stretch = &stretch.transform();
-  stretch.transform().SetLocalPosition({0, -0.02f, reach.start});
-  AddVisual(stretch, "Road", RoadSurfaceMesh(), kAsphalt);
-  AddVisual(stretch, "Verge", VergeMesh(), kGrass);
+  auto& follower = apron.AddComponent<RoadApron>();
+  // Two, so that behind a first tile starting 4 ahead the road still reaches past the recycling volume.
+  for (int i = 0; i < 2; ++i) {
+    GameObject& stretch = Root("Stretch", &apron.transform());
+    AddTileSurface(stretch, kGrass);
+    follower.stretches.push_back(&stretch.transform());
+  }
 }
 
 ObjectTemplate CheckPointGateTemplate() {

@@ -25,7 +25,7 @@ std::vector<engine::ObjectTemplate> RoadTileTemplates();
 std::vector<engine::ObjectTemplate> PlainRoadTileTemplates();
 std::vector<ObjectPoolItem> PickupPoolItems();
 std::vector<engine::ObjectTemplate> VehicleTemplates();
-// The plain stretch that fills in behind the first tile (RoadApron).
+// The stretches of road that follow behind the first tile (RoadApron).
 void BuildRoadApron();
 engine::ObjectTemplate CheckPointGateTemplate();
 engine::ObjectTemplate FinishGateTemplate();

@@ -1,6 +1,5 @@
 #include "run/road_apron.h"
 
-#include <algorithm>
 #include <glm/vec3.hpp>
 
 #include "platform/core/game_object.h"
@@ -10,22 +9,19 @@
 namespace game {
 
 void RoadApron::OnStart() {
-  Reach();
+  Follow();
 }
 
 void RoadApron::OnAfterFrame() {
-  Reach();
+  Follow();
 }
 
-void RoadApron::Reach() {
-  if (!stretch) return;
-  float end = farthestEnd;
+void RoadApron::Follow() {
   const TileManager* road = TileManager::Instance;
-  if (road && !road->activeTiles.empty())
-    end = std::clamp(road->activeTiles.front()->transform().position().z + overlap, start + overlap,
-                     farthestEnd);
-  const glm::vec3 scale = stretch->localScale();
-  stretch->SetLocalScale({scale.x, scale.y, (end - start) / tileLength});
+  if (!road || road->activeTiles.empty()) return;
+  const glm::vec3 firstTile = road->activeTiles.front()->transform().position();
+  for (size_t i = 0; i < stretches.size(); ++i)
+    stretches[i]->SetPosition(firstTile - glm::vec3(0, 0, tileLength * static_cast<float>(i + 1)));
 }
 
 }  // namespace game

@@ -95,22 +95,26 @@ TEST_F(RaceRoadTest, ALongFlightAlwaysHasSevenTilesEndToEndAhead) {
   EXPECT_FALSE(craft().isFinal);
 }
 
-// The plain stretch behind the first tile reaches just under its start, so no gap shows between them
-// and it never lies under the road it fills in for.
-TEST_F(RaceRoadTest, TheApronMeetsTheFirstTileWhereverTheRoadHasGot) {
+// Behind the first tile the road goes on, tile by tile, wherever the road has got: paint and barriers
+// to the screen's edge in either view, and back past the recycling volume.
+TEST_F(RaceRoadTest, TheRoadGoesOnBehindTheFirstTileAsTilesDo) {
   StartRun(2);
   SetThrottle(1);
-  const engine::Transform& stretch = engine::Scene::Get().FindPath("RoadApron/Stretch")->transform();
+  const engine::GameObject& apron = *engine::Scene::Get().FindPath("RoadApron");
+  std::vector<const engine::Transform*> stretches;
+  for (const engine::Transform* child : apron.transform().children()) stretches.push_back(child);
+  ASSERT_EQ(stretches.size(), 2u);
   float nearest = 1e9f, farthest = -1e9f;
   for (int frame = 0; frame < 60 * 20; ++frame) {
     Step();
-    const float tileStart = road().activeTiles.front()->transform().position().z;
-    const float apronEnd = stretch.position().z + 30 * stretch.lossyScale().z;
-    ASSERT_FLOAT_EQ(stretch.position().z, -50) << "frame " << frame;
-    ASSERT_GE(apronEnd, tileStart) << "a gap before the first tile, frame " << frame;
-    ASSERT_LE(apronEnd, tileStart + 0.51f) << "under the first tile, frame " << frame;
-    nearest = std::min(nearest, tileStart);
-    farthest = std::max(farthest, tileStart);
+    const glm::vec3 tile = road().activeTiles.front()->transform().position();
+    for (size_t i = 0; i < stretches.size(); ++i) {
+      const glm::vec3 expected = tile - glm::vec3(0, 0, 30.0f * static_cast<float>(i + 1));
+      ASSERT_EQ(stretches[i]->position(), expected) << "stretch " << i << ", frame " << frame;
+    }
+    ASSERT_LT(stretches.back()->position().z, -50) << "short of the recycling volume, frame " << frame;
+    nearest = std::min(nearest, tile.z);
+    farthest = std::max(farthest, tile.z);
   }
   EXPECT_LT(nearest, -25) << "the first tile went all the way back";
   EXPECT_GT(farthest, 3) << "and started just ahead";
