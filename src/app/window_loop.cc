@@ -10,6 +10,7 @@
 
 #include "app/startup.h"
 #include "assets/game_icon.h"
+#include "assets/garage_screen.h"
 #include "assets/run_pause.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
@@ -58,6 +59,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
     return nullptr;
   }
   loop->renderer_->SetRenderScale(options.renderScale);
+  game::assets::ShakeTheLockWhenRefused(loop->renderer_->tweens());
   loop->window_->SetIcon(kWindowIconSize, game::assets::DrawGameIcon(kWindowIconSize));
   return loop;
 }

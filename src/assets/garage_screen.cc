@@ -9,6 +9,7 @@
 #include "menu/eski_ability.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/render/ui_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -200,6 +201,10 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   MakeAnimatedButton(
       "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, Text(GameText::Play),
       [&garage] { garage.Play2Btn(); }, colors::kGood, garage.play2Anim);
+}
+
+void ShakeTheLockWhenRefused(engine::UiTweens& tweens) {
+  tweens.AlsoShakeOn(CarMenu::kLockedTrigger);
 }
 
 }  // namespace game::assets

@@ -10,6 +10,7 @@
 namespace engine {
 class GameObject;
 class Transform;
+class UiTweens;
 }  // namespace engine
 
 namespace game::assets {
@@ -17,5 +18,7 @@ namespace game::assets {
 // Fills the garage screen; `cars` are the models on the turntable, in aircraft order.
 void BuildGarage(engine::Transform& garageScreen,
                  const std::array<engine::GameObject*, kAircraftCount>& cars);
+// The lock shakes, as a refused purchase does, when Play is pressed on an aircraft not yet bought.
+void ShakeTheLockWhenRefused(engine::UiTweens& tweens);
 
 }  // namespace game::assets

@@ -179,7 +179,7 @@ engine::Sequence CarMenu::Play2Run() {
   play2Anim->SetTrigger("click");
   co_await engine::WaitSeconds(0.2f);
   if (hangiCar > Read(kMyCar)) {
-    kilitAnim->SetTrigger("kilitli");
+    kilitAnim->SetTrigger(kLockedTrigger);
     Sound().NoTiklamaSesi();
     co_return;
   }

@@ -24,6 +24,8 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   // Aircraft N costs N times this.
   static constexpr int kPriceStep = 2500;
   static constexpr int kFreeMoney = 500;
+  // Fired on the lock when Play is pressed on an aircraft not yet bought; the window shakes it.
+  static constexpr const char* kLockedTrigger = "kilitli";
 
   engine::Animator* play2Anim = nullptr;
   engine::Animator* buyAnim = nullptr;

@@ -417,6 +417,13 @@ class RaceWindowTest : public WindowScreenshotTest {
     Control<engine::Slider>("controlCanvas/throttleSlider").SetValueAsDrag(value);
   }
   game::PlaneController& Craft() { return *game::PlaneController::Instance; }
+  // A career run left half a second, flown until its results have been up for a second.
+  void RunOutOfTime() {
+    game::GameCanvas::Instance->kalanTime = 0.5f;
+    Throttle(1);
+    for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Step();
+    if (game::FinishCanvas::Instance) StepSeconds(1);
+  }
 
   // Where the craft shows in the window, from the camera the scene is seen through.
   glm::vec2 CraftPixel() {
@@ -487,11 +494,8 @@ TEST_F(RaceWindowTest, ACrashShowsTheFireballOnTheWreck) {
 // shows the money the player now has.
 TEST_F(RaceWindowTest, TheResultsOfAFailedCareerRunSayWhyAndShowTheMoney) {
   StartRace(0);
-  game::GameCanvas::Instance->kalanTime = 0.5f;
-  Throttle(1);
-  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Step();
+  RunOutOfTime();
   ASSERT_NE(game::FinishCanvas::Instance, nullptr);
-  StepSeconds(1);
   const StoredPng png = Draw("results-failed-career.png", 1, 3);
   ASSERT_EQ(png.error, "");
   // The outcome across the top, the money under the figures: light text on the dark screen.
@@ -511,11 +515,8 @@ TEST_F(RaceWindowTest, OnATurkishDeviceTheHudAndTheResultsSpeakTurkish) {
   ASSERT_EQ(hud.error, "");
   EXPECT_GT(TextStrokes(hud, Pixel({54, 38}), Pixel({254, 74})), 15) << "SKOR";
 
-  game::GameCanvas::Instance->kalanTime = 0.5f;
-  Throttle(1);
-  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Step();
+  RunOutOfTime();
   ASSERT_NE(game::FinishCanvas::Instance, nullptr);
-  StepSeconds(1);
   EXPECT_EQ(text("FinishCanvas/outcomeText"), "SÜRE DOLDU");
   EXPECT_EQ(text("FinishCanvas/Panel/Title"), "SONUÇLAR");
   EXPECT_THAT(text("FinishCanvas/moneyText"), ::testing::StartsWith("PARAN  "));

@@ -36,6 +36,7 @@ class Renderer {
   // The share of the screen's resolution the 3D view is drawn at, kept in [0.25, 1].
   void SetRenderScale(float scale);
   WorldStyle& style() { return style_; }
+  UiTweens& tweens() { return tweens_; }
 
   void Render(UiSystem& ui, glm::ivec2 screen);
   // What was just drawn, top row first, four bytes a pixel with opaque alpha; read before the swap.

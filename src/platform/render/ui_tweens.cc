@@ -41,11 +41,11 @@ void UiTweens::Update(const std::vector<Animator*>& animators, double now) {
   std::erase_if(watched_, [](const auto& item) { return !item.second.present; });
 }
 
-void UiTweens::Notice(Watched& watched, const Animator& animator, double now) {
+void UiTweens::Notice(Watched& watched, const Animator& animator, double now) const {
   animator.ForEachFiredSince(watched.firedSeen, [&](const std::string& trigger) {
     if (trigger == "click") watched.clickedAt = now;
     if (trigger == "yes") watched.poppedAt = now;
-    if (trigger == "no" || trigger == "kilitli") watched.shookAt = now;
+    if (std::ranges::find(shakeTriggers_, trigger) != shakeTriggers_.end()) watched.shookAt = now;
     if (trigger != "open" && trigger != "close") return;
     watched.openness = trigger == "open" ? Openness::Opening : Openness::Closing;
     watched.openedOrClosedAt = now;

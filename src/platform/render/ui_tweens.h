@@ -1,12 +1,14 @@
 // Short built-in animations for well-known animator triggers, played by the renderer alone: "click"
 // squeezes a button and everything on it for a moment, "open" grows and fades a panel or group in,
 // and "close" shrinks and fades it out, where it stays until it is opened again or hidden. A purchase
-// made ("yes") pops its button; one refused ("no"), or a locked aircraft ("kilitli"), shakes it from
-// side to side. Nothing reads them back, so no game logic can come to depend on them.
+// made ("yes") pops its button; one refused ("no") shakes it from side to side, as does any trigger
+// the game names a refusal of its own (`AlsoShakeOn`). Nothing reads them back, so no game logic can
+// come to depend on them.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,8 @@ class UiTweens {
   // plays and one fired as it was hidden does not wait for it; `now` is in seconds. A hidden
   // animator's look is reset: shown again, it starts from rest, as it would in a fresh animator.
   void Update(const std::vector<Animator*>& animators, double now);
+  // A trigger of the game's own that shakes like "no".
+  void AlsoShakeOn(std::string trigger) { shakeTriggers_.push_back(std::move(trigger)); }
   // A rectangle drawn for the object, with the tweens of it and its ancestors applied: each scales
   // about the centre of its own animator's rectangle and multiplies the opacity.
   Look Apply(const GameObject& object, Rect rect) const;
@@ -66,12 +70,13 @@ class UiTweens {
     Pose pose;
   };
 
-  static void Notice(Watched& watched, const Animator& animator, double now);
+  void Notice(Watched& watched, const Animator& animator, double now) const;
   static Pose PoseAt(const Watched& watched, double now);
 
   // By pointer and creation index, so a new animator on a freed one's address starts afresh.
   std::map<std::pair<const Animator*, uint64_t>, Watched> watched_;
   std::vector<Playing> playing_;
+  std::vector<std::string> shakeTriggers_{"no"};
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ TEST_F(UiTweensTest, YesPopsTheButtonAndNoOrKilitliShakeItSideways) {
   tweens.Update(animators, 10 + UiTweens::kPopSeconds);
   EXPECT_FLOAT_EQ(tweens.Apply(*button, kButton).rect.width, 200);
 
+  tweens.AlsoShakeOn("kilitli");  // as the window names the garage's lock
   for (const char* trigger : {"no", "kilitli"}) {
     SCOPED_TRACE(trigger);
     animator->SetTrigger(trigger);
