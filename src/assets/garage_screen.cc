@@ -112,7 +112,7 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   auto& abilities = panel.gameObject().AddComponent<Abilities>();
   // The heading stops where the free-money button begins, so a long one shrinks instead of running
   // under it.
-  MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {230, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
+  MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {210, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
             colors::kWhite, Align::Left);
   Transform& rows =
       MakePanel("Rows", panel.transform(), {kTopLeft, {30, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
@@ -128,7 +128,7 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
                                         {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, Text(GameText::Free));
   // While nothing is on offer, the panel offers the garage's free money in its place.
   engine::Button& video = MakeButton(
-      "videoIzleBtn", panel.transform(), {kTopRight, {-20, 14}, {160, 56}, {1, 0}},
+      "videoIzleBtn", panel.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}},
       Text(GameText::VideoForMoney), [] { CarMenu::Instance->ReklamIzle(); }, colors::kGood);
   abilities.videoIzleBtn = &video.gameObject();
   abilities.videoIzleBtn->SetActive(false);
