@@ -7,15 +7,15 @@
 namespace game {
 
 void ResetApplicationState() {
-  MenuController::isOyundan = false;
-  CarMenu::hangiCar = 0;
-  CarMenu::moneyAtaMi = false;
+  MenuController::isOyundan() = false;
+  CarMenu::hangiCar() = 0;
+  CarMenu::moneyAtaMi() = false;
   ModEkran::ResetMission();
 }
 
 ApplicationStatics CaptureApplicationState() {
-  return {MenuController::isOyundan, CarMenu::hangiCar, CarMenu::moneyAtaMi,
-          ModEkran::distanceG,       ModEkran::timeG,   ModEkran::starG};
+  return {MenuController::isOyundan(), CarMenu::hangiCar(), CarMenu::moneyAtaMi(),
+          ModEkran::distanceG(),       ModEkran::timeG(),   ModEkran::starG()};
 }
 
 void SetCareerMission(int level) {
@@ -23,12 +23,12 @@ void SetCareerMission(int level) {
 }
 
 void RestoreApplicationState(const ApplicationStatics& statics) {
-  MenuController::isOyundan = statics.isOyundan;
-  CarMenu::hangiCar = statics.hangiCar;
-  CarMenu::moneyAtaMi = statics.moneyAtaMi;
-  ModEkran::distanceG = statics.distanceG;
-  ModEkran::timeG = statics.timeG;
-  ModEkran::starG = statics.starG;
+  MenuController::isOyundan() = statics.isOyundan;
+  CarMenu::hangiCar() = statics.hangiCar;
+  CarMenu::moneyAtaMi() = statics.moneyAtaMi;
+  ModEkran::distanceG() = statics.distanceG;
+  ModEkran::timeG() = statics.timeG;
+  ModEkran::starG() = statics.starG;
 }
 
 }  // namespace game

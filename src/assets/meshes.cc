@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace game::assets {
@@ -13,9 +14,14 @@ namespace {
 
 using engine::Mesh;
 
-// Builds each shape once per set of parameters and keeps it for the life of the program.
+// Builds each shape once per set of parameters and keeps it for the life of the program: a shape
+// never changes once built, so every game in the process shares it. Games on other threads may ask
+// for one at the same time, hence the lock (which a shape built from others takes again); the map's entries
+// stay where they are as it grows.
 const Mesh& Cached(const std::string& key, const std::function<void(Mesh&)>& build) {
+  static std::recursive_mutex guard;
   static std::map<std::string, Mesh> meshes;
+  const std::lock_guard lock(guard);
   auto [it, added] = meshes.try_emplace(key);
   if (added) {
     it->second.name = key;

@@ -92,7 +92,7 @@ json MenuState(const MenuController& menu) {
   return {
       {"screen", ScreenShown(menu)},
       {"overlays", std::move(overlays)},
-      {"isOyundan", MenuController::isOyundan},
+      {"isOyundan", MenuController::isOyundan()},
       {"isEkstraOpen", menu.ekstraOpen()},
   };
 }
@@ -142,9 +142,9 @@ json DescribeSceneState() {
     state["menu"].update(BackdropState());
   }
   if (CarMenu::Instance && Abilities::Instance)
-    state["garage"] = {{"hangiCar", CarMenu::hangiCar}, {"offer", Abilities::Instance->offer()}};
+    state["garage"] = {{"hangiCar", CarMenu::hangiCar()}, {"offer", Abilities::Instance->offer()}};
   state["mission"] = {
-      {"distanceG", ModEkran::distanceG}, {"timeG", ModEkran::timeG}, {"starG", ModEkran::starG}};
+      {"distanceG", ModEkran::distanceG()}, {"timeG", ModEkran::timeG()}, {"starG", ModEkran::starG()}};
   if (const ObjectPooler* pickups = ObjectPooler::Instance)
     state["activePickups"] = ActiveCount(pickups->pooledObjects);
   return state;

@@ -119,7 +119,7 @@ void Abilities::Buy(const Attribute& attribute) {
   }
   engine::Animator* anim = this->*attribute.widgets.anim;
   const std::optional<int> price = PriceOnLabel(*(this->*attribute.widgets.buyText));
-  const Setting<float> levelSetting = attribute.capCheck(CarMenu::hangiCar);
+  const Setting<float> levelSetting = attribute.capCheck(CarMenu::hangiCar());
   const float level = ReadUpgradeLevel(levelSetting);
   if (!price || Money() < *price || level >= kTopLevel) {
     Sound().NoTiklamaSesi();
@@ -132,8 +132,8 @@ void Abilities::Buy(const Attribute& attribute) {
   // rather than paying the player.
   AddMoney(-std::max(*price, 0));
   Write(levelSetting.key, level + 1);
-  CarMenu::moneyAtaMi = true;
-  CarAbilityAtama(CarMenu::hangiCar);
+  CarMenu::moneyAtaMi() = true;
+  CarAbilityAtama(CarMenu::hangiCar());
 }
 
 void Abilities::WatchToFree() {
@@ -148,11 +148,11 @@ void Abilities::RewardToFree() {
     (this->*attribute->widgets.anim)->SetTrigger("yes");
     RaiseLevel(*attribute);
   }
-  CarAbilityAtama(CarMenu::hangiCar);
+  CarAbilityAtama(CarMenu::hangiCar());
 }
 
 void Abilities::RaiseLevel(const Attribute& attribute) {
-  const Setting<float> level = attribute.capCheck(CarMenu::hangiCar);
+  const Setting<float> level = attribute.capCheck(CarMenu::hangiCar());
   Write(level.key, ReadUpgradeLevel(level) + 1);
 }
 

@@ -51,7 +51,8 @@ void CarMenu::OnCreate() {
 
 void CarMenu::OnStart() {
   assert(std::all_of(cars.begin(), cars.end(), [](const engine::GameObject* car) { return car; }) &&
-         engine::AllSet(moneyText, kilitImg, buyCarButton, nextCar, previousCar, Abilities::Instance) &&
+         engine::AllSet(moneyText, kilitImg, buyCarButton, nextCar, previousCar,
+                        static_cast<Abilities*>(Abilities::Instance)) &&
          "CarMenu: BuildGarage must give it the turntable's five models, its widgets and the upgrade panel");
   IlkCarAtama();
   CarSeninMiAtama();
@@ -60,9 +61,9 @@ void CarMenu::OnStart() {
 }
 
 void CarMenu::OnFrame() {
-  if (!moneyAtaMi) return;
+  if (!moneyAtaMi()) return;
   MoneyAtama();
-  moneyAtaMi = false;
+  moneyAtaMi() = false;
 }
 
 bool CarMenu::Owned(int aircraft) {
@@ -71,23 +72,23 @@ bool CarMenu::Owned(int aircraft) {
 
 void CarMenu::ShowCarOnDisplay() {
   for (engine::GameObject* car : cars) car->SetActive(false);
-  cars[hangiCar]->SetActive(true);
+  cars[hangiCar()]->SetActive(true);
 }
 
 void CarMenu::IlkCarAtama() {
   // A tampered "myCar" beyond the last aircraft shows the last one instead of a model that is not there.
-  hangiCar = ClampAircraft(Read(kMyCar));
+  hangiCar() = ClampAircraft(Read(kMyCar));
   ShowCarOnDisplay();
-  AbilityAtama(hangiCar);
-  if (hangiCar == 0) previousCar->SetActive(false);
-  if (hangiCar == kLastAircraft) nextCar->SetActive(false);
+  AbilityAtama(hangiCar());
+  if (hangiCar() == 0) previousCar->SetActive(false);
+  if (hangiCar() == kLastAircraft) nextCar->SetActive(false);
 }
 
 void CarMenu::CarSeninMiAtama() {
-  const bool forSale = !Owned(hangiCar) && hangiCar != 0;
+  const bool forSale = !Owned(hangiCar()) && hangiCar() != 0;
   kilitImg->SetActive(forSale);
   buyCarButton->SetActive(forSale);
-  if (forSale) buyCarText->SetText(engine::IntText(hangiCar * kPriceStep));
+  if (forSale) buyCarText->SetText(engine::IntText(hangiCar() * kPriceStep));
 }
 
 void CarMenu::MoneyAtama() {
@@ -105,28 +106,28 @@ void CarMenu::AbilityAtama(int i) {
 void CarMenu::NextCar() {
   Sound().KaymaSesi();
   Fire(nextCar, "click");
-  hangiCar = std::min(hangiCar + 1, kLastAircraft);
-  if (hangiCar == kLastAircraft) nextCar->SetActive(false);
-  if (hangiCar == 1) previousCar->SetActive(true);
+  hangiCar() = std::min(hangiCar() + 1, kLastAircraft);
+  if (hangiCar() == kLastAircraft) nextCar->SetActive(false);
+  if (hangiCar() == 1) previousCar->SetActive(true);
   CarSeninMiAtama();
   ShowCarOnDisplay();
-  AbilityAtama(hangiCar);
+  AbilityAtama(hangiCar());
 }
 
 void CarMenu::PreviousCar() {
   Sound().KaymaSesi();
   Fire(previousCar, "click");
-  hangiCar = std::max(hangiCar - 1, 0);
-  if (hangiCar == 0) previousCar->SetActive(false);
-  if (hangiCar == kLastAircraft - 1) nextCar->SetActive(true);
+  hangiCar() = std::max(hangiCar() - 1, 0);
+  if (hangiCar() == 0) previousCar->SetActive(false);
+  if (hangiCar() == kLastAircraft - 1) nextCar->SetActive(true);
   CarSeninMiAtama();
   ShowCarOnDisplay();
-  AbilityAtama(hangiCar);
+  AbilityAtama(hangiCar());
 }
 
 void CarMenu::BuyCar() {
   // The button stays up for half a second after a purchase; pressing it again then buys nothing.
-  if (Owned(hangiCar) || hangiCar == 0) return;
+  if (Owned(hangiCar()) || hangiCar() == 0) return;
   const std::optional<int> price = PriceOnLabel(*buyCarText);
   if (!price || Money() < *price) {
     Sound().NoTiklamaSesi();
@@ -136,9 +137,9 @@ void CarMenu::BuyCar() {
   Sound().SatinalmaSesi();
   buyAnim->SetTrigger("yes");
   AddMoney(-static_cast<long long>(*price));
-  moneyAtaMi = true;
-  Write(kCar[hangiCar], 1);
-  if (Read(kMyCar) < hangiCar) Write(kMyCar.key, hangiCar);
+  moneyAtaMi() = true;
+  Write(kCar[hangiCar()], 1);
+  if (Read(kMyCar) < hangiCar()) Write(kMyCar.key, hangiCar());
   StartSequence(YesBuy());
 }
 
@@ -178,13 +179,13 @@ void CarMenu::Play2Btn() {
 engine::Sequence CarMenu::Play2Run() {
   play2Anim->SetTrigger("click");
   co_await engine::WaitSeconds(0.2f);
-  if (hangiCar > Read(kMyCar)) {
+  if (hangiCar() > Read(kMyCar)) {
     kilitAnim->SetTrigger(kLockedTrigger);
     Sound().NoTiklamaSesi();
     co_return;
   }
   Sound().TiklamaSesi();
-  Write(kYarisanCar.key, hangiCar);
+  Write(kYarisanCar.key, hangiCar());
   MenuController::Instance->Play2();
 }
 

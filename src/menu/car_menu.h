@@ -8,6 +8,7 @@
 #include <array>
 
 #include "platform/core/component.h"
+#include "platform/core/context.h"
 #include "platform/core/shared_instance.h"
 #include "services/settings_keys.h"
 
@@ -35,7 +36,9 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   engine::GameObject* previousCar = nullptr;
   engine::GameObject* arti500 = nullptr;
   std::array<engine::GameObject*, kAircraftCount> cars{};
-  static inline int hangiCar = 0;
+  // The aircraft on display and the garage's gift flag outlive scene loads, so they live in the
+  // game's context.
+  static int& hangiCar() { return Kept().hangiCar; }
   engine::Label* moneyText = nullptr;
   engine::Label* buyCarText = nullptr;
   // The upgrade panel's slider headings, which the garage localises.
@@ -45,7 +48,7 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   engine::GameObject* kilitImg = nullptr;
   engine::GameObject* buyCarButton = nullptr;
   engine::Animator* kilitAnim = nullptr;
-  static inline bool moneyAtaMi = false;
+  static bool& moneyAtaMi() { return Kept().moneyAtaMi; }
 
   ~CarMenu() override;
   void OnCreate() override;
@@ -66,6 +69,12 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   void Play2Btn();
 
  private:
+  struct Statics {
+    int hangiCar = 0;
+    bool moneyAtaMi = false;
+  };
+  static Statics& Kept() { return engine::Context::Current().Get<Statics>(); }
+
   engine::Sequence YesBuy();
   engine::Sequence ReklamIzleRun();
   engine::Sequence MoneyGuncelle();

@@ -57,7 +57,7 @@ void EskiAbility::BuyManevra() {
 void EskiAbility::Buy(const Attribute& attribute) {
   if (isGecikme) return;
   StartSequence(Geciktirici());
-  const int aircraft = CarMenu::hangiCar;
+  const int aircraft = CarMenu::hangiCar();
   if (aircraft < 0 || aircraft >= kAircraftCount) return;
   const bool logs = attribute.logsForFirstAircraft && aircraft == 0;
   engine::Animator* anim = this->*attribute.widgets.anim;
@@ -76,7 +76,7 @@ void EskiAbility::Buy(const Attribute& attribute) {
   AddMoney(-static_cast<long long>(*price));
   const Setting<float> level = attribute.display(aircraft);
   Write(level.key, ReadUpgradeLevel(level) + kStep);
-  CarMenu::moneyAtaMi = true;
+  CarMenu::moneyAtaMi() = true;
   ShowAircraft(aircraft);
 }
 

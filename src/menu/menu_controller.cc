@@ -54,8 +54,8 @@ void MenuController::OnStart() {
          "MenuController: BuildMenuScreens must give it every screen, overlay and the volume slider");
   InitialVol();
   DilAta();
-  anaEkran->SetActive(!isOyundan);
-  arabaEkran->SetActive(isOyundan);
+  anaEkran->SetActive(!isOyundan());
+  arabaEkran->SetActive(isOyundan());
   modEkran->SetActive(false);
   exitEkran->SetActive(false);
   settingsEkran->SetActive(false);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/context.h"
 #include "platform/core/shared_instance.h"
 
 namespace engine {
@@ -42,7 +43,8 @@ class MenuController : public engine::Component, public engine::SharedInstance<M
   engine::Label* otherGamesText = nullptr;
   engine::Label* otherGameHeaderText = nullptr;
 
-  static inline bool isOyundan = false;
+  // Outlives scene loads, so it lives in the game's context.
+  static bool& isOyundan() { return engine::Context::Current().Get<Statics>().isOyundan; }
 
   engine::GameObject* otherGamesScreen = nullptr;
   engine::Animator* otherGamesBtn = nullptr;
@@ -73,6 +75,10 @@ class MenuController : public engine::Component, public engine::SharedInstance<M
   bool ekstraOpen() const { return isEkstraOpen; }
 
  private:
+  struct Statics {
+    bool isOyundan = false;
+  };
+
   void InitialVol();
   void DilAta();
 

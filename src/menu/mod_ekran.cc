@@ -120,28 +120,28 @@ void ModEkran::GorevHesap() {
   Write(kOynananLevel.key, level);
   SetMission(level);
 
-  Show(distanceText, engine::OneDecimalText(distanceG / 1000).Append(" km"));
-  Show(timeText, engine::FloatText(timeG).Append(" sec"));
-  Show(starText, engine::IntText(starG));
+  Show(distanceText, engine::OneDecimalText(distanceG() / 1000).Append(" km"));
+  Show(timeText, engine::FloatText(timeG()).Append(" sec"));
+  Show(starText, engine::IntText(starG()));
   Show(gorevLevelText, engine::ShortText("LEVEL ").AppendInt(level));
 }
 
 void ModEkran::SetMission(int level) {
   // Widened so that a tampered level in the millions still gives finite, positive targets.
   const double l = level;
-  distanceG = static_cast<float>(100 * l + 2300);
-  timeG = static_cast<float>(79 - 3 * l);
-  if (timeG < 45) {
-    timeG = 45;
-    distanceG = static_cast<float>(100 * l + 2400);
+  distanceG() = static_cast<float>(100 * l + 2300);
+  timeG() = static_cast<float>(79 - 3 * l);
+  if (timeG() < 45) {
+    timeG() = 45;
+    distanceG() = static_cast<float>(100 * l + 2400);
   }
-  starG = static_cast<int>(std::min<long long>(level + 1LL, 8));
+  starG() = static_cast<int>(std::min<long long>(level + 1LL, 8));
 }
 
 void ModEkran::ResetMission() {
-  distanceG = 2400;
-  timeG = 92;
-  starG = 5;
+  distanceG() = 2400;
+  timeG() = 92;
+  starG() = 5;
 }
 
 }  // namespace game

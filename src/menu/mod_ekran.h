@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/context.h"
 #include "platform/core/object_template.h"
 
 namespace engine {
@@ -26,9 +27,10 @@ class ModEkran : public engine::Component {
   engine::GameObject* gorevCanvas = nullptr;
   engine::ObjectTemplate rateUsTemplate;
 
-  static inline float distanceG = 2400;
-  static inline float timeG = 92;
-  static inline int starG = 5;
+  // The career mission's targets outlive scene loads, so they live in the game's context.
+  static float& distanceG() { return Mission().distanceG; }
+  static float& timeG() { return Mission().timeG; }
+  static int& starG() { return Mission().starG; }
 
   engine::Label* levelText = nullptr;
   engine::Label* oneHighScoreText = nullptr;
@@ -70,6 +72,13 @@ class ModEkran : public engine::Component {
   static void SetMission(int level);
 
  private:
+  struct MissionTargets {
+    float distanceG = 2400;
+    float timeG = 92;
+    int starG = 5;
+  };
+  static MissionTargets& Mission() { return engine::Context::Current().Get<MissionTargets>(); }
+
   engine::Sequence CareerRun();
   engine::Sequence CloseRun();
   engine::Sequence ModRun(int gorevNo, engine::Animator* anim);

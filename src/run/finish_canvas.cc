@@ -180,7 +180,7 @@ engine::Sequence FinishCanvas::LeaveRun(bool toMenu) {
   const bool interstitialAllowed = !toMenu || !watchedVideoAd;
   if (ads.reklamSirasi % 2 == 0 && interstitialAllowed) ads.ShowInterstitialAd();
   co_await engine::WaitSeconds(0.1f);
-  if (toMenu) MenuController::isOyundan = true;
+  if (toMenu) MenuController::isOyundan() = true;
   engine::SceneManager::LoadScene(toMenu ? kMenuScene : kRaceScene);
   // A scene that cannot load (logged already) leaves the player here, free to choose again.
   if (!engine::Scene::Get().loadPending()) {

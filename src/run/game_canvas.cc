@@ -98,7 +98,7 @@ void GameCanvas::Restart() {
 }
 
 void GameCanvas::Home() {
-  MenuController::isOyundan = true;
+  MenuController::isOyundan() = true;
   engine::SceneManager::LoadScene(kMenuScene);
 }
 
@@ -188,9 +188,9 @@ void GameCanvas::Nos() {
 void GameCanvas::GorevAtama() {
   isGorevTime = true;
   levelCanvas->SetActive(true);
-  spanwZ_Finishline = ModEkran::distanceG;
-  gorevZaman = ModEkran::timeG;
-  gorevStar = ModEkran::starG;
+  spanwZ_Finishline = ModEkran::distanceG();
+  gorevZaman = ModEkran::timeG();
+  gorevStar = ModEkran::starG();
   UnFinishText->SetText(engine::ShortText("Collect ").AppendInt(gorevStar));
   oynananLevel = Read(kOynananLevel);
   if (oynananLevel >= 6) isHasTers = true;

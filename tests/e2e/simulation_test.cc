@@ -9,9 +9,9 @@
 
 namespace {
 
-// Several processes fly the runs; the lines come out in seed order after the header, whatever order
-// the processes finish them in.
-TEST(SimulationTest, RunsInSeveralProcessesComeOutInSeedOrder) {
+// Several threads fly the runs; the lines come out in seed order after the header, whatever order
+// the threads finish them in.
+TEST(SimulationTest, RunsOnSeveralThreadsComeOutInSeedOrder) {
   const auto run = testing_support::RunProgram({JETLANE_BINARY, "--simulate", "5", "--jobs", "3", "--mode",
                                                 "1", "--max-minutes", "0.2", "--seed", "40"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -24,7 +24,7 @@ TEST(SimulationTest, RunsInSeveralProcessesComeOutInSeedOrder) {
   EXPECT_EQ(lines[0].rfind("seed,mode,level,aircraft,", 0), 0u);
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(lines[1 + i].rfind(std::to_string(40 + i) + ",1,", 0), 0u) << lines[1 + i];
-  EXPECT_NE(run.output.find("Simulated 5 of 5 runs in 3 processes"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Simulated 5 of 5 runs in 3 threads"), std::string::npos) << run.output;
 }
 
 TEST(SimulationTest, SimulationOptionsNeedTheSimulation) {

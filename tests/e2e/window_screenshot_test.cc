@@ -362,7 +362,7 @@ class MenuWindowTest : public WindowScreenshotTest {
   void LoadMenu(bool fromRun) {
     engine::Random::Seed(3);
     game::RegisterScenes(scene());
-    game::MenuController::isOyundan = fromRun;
+    game::MenuController::isOyundan() = fromRun;
     ASSERT_TRUE(scene().LoadNow("MainMenu"));
     Step();
   }

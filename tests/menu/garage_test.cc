@@ -76,7 +76,7 @@ class GarageTest : public testing_support::MenuTest {
 TEST_F(GarageTest, AFreshDeviceShowsAircraftZeroUnlockedWithItsStartingLevels) {
   OpenGarage();
   EXPECT_EQ(ShownCar(), 0);
-  EXPECT_EQ(CarMenu::hangiCar, 0);
+  EXPECT_EQ(CarMenu::hangiCar(), 0);
   EXPECT_FALSE(GarageShows("kilitImg"));
   EXPECT_FALSE(GarageShows("BuyCar"));
   EXPECT_FALSE(GarageShows("PreviousCar"));
@@ -127,7 +127,7 @@ TEST_F(GarageTest, TheArrowsStepThroughTheAircraftAndHideAtEitherEnd) {
   for (const Step& step : steps) {
     step.next ? garage->NextCar() : garage->PreviousCar();
     SCOPED_TRACE(step.car);
-    EXPECT_EQ(CarMenu::hangiCar, step.car);
+    EXPECT_EQ(CarMenu::hangiCar(), step.car);
     EXPECT_EQ(ShownCar(), step.car);
     EXPECT_EQ(GarageShows("PreviousCar"), step.previousShown);
     EXPECT_EQ(GarageShows("NextCar"), step.nextShown);
@@ -137,7 +137,7 @@ TEST_F(GarageTest, TheArrowsStepThroughTheAircraftAndHideAtEitherEnd) {
   }
   EXPECT_THAT(TakeCues(), ::testing::Each("kayma"));
   garage->PreviousCar();  // pressed anyway at the end
-  EXPECT_EQ(CarMenu::hangiCar, 0);
+  EXPECT_EQ(CarMenu::hangiCar(), 0);
   EXPECT_EQ(ShownCar(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST_F(GarageTest, BuyingAircraftThreeFirstLeavesOneAndTwoLockedButFlyable) {
 
 TEST_F(GarageTest, PlayOnAnAircraftAboveTheHighestBoughtIsRefused) {
   OpenGarage([] { Write(kMyCar.key, 3); });
-  EXPECT_EQ(CarMenu::hangiCar, 3) << "the garage opens on the highest bought";
+  EXPECT_EQ(CarMenu::hangiCar(), 3) << "the garage opens on the highest bought";
   garage->NextCar();
   TakeCues();
   garage->Play2Btn();
@@ -228,7 +228,7 @@ TEST_F(GarageTest, PlayOnAnAircraftAboveTheHighestBoughtIsRefused) {
 
 TEST_F(GarageTest, ATamperedHighestAircraftStillShowsAModel) {
   OpenGarage([] { Write(kMyCar.key, 9); });
-  EXPECT_EQ(CarMenu::hangiCar, 4);
+  EXPECT_EQ(CarMenu::hangiCar(), 4);
   EXPECT_EQ(ShownCar(), 4);
 }
 
@@ -457,7 +457,7 @@ TEST_F(LegacyPanelTest, TheTopIsAHundredAndTheBrakeButtonRaisesHandling) {
     Write(kEngine[4], 95.0f);
     Write(kManevra[4], 80.0f);
   });
-  ASSERT_EQ(CarMenu::hangiCar, 4);
+  ASSERT_EQ(CarMenu::hangiCar(), 4);
   legacy->Car4Ability();
   legacy->BuyEngine();
   EXPECT_EQ(Read(kEngine[4], 0.0f), 100);

@@ -46,9 +46,9 @@ TEST_P(MissionTableTest, ComputesTheMissionOfTheStoredLevelAndShowsIt) {
   Write(kLevel.key, c.level);
 
   panel->GorevHesap();
-  EXPECT_EQ(ModEkran::distanceG, c.distance);
-  EXPECT_EQ(ModEkran::timeG, c.time);
-  EXPECT_EQ(ModEkran::starG, c.stars);
+  EXPECT_EQ(ModEkran::distanceG(), c.distance);
+  EXPECT_EQ(ModEkran::timeG(), c.time);
+  EXPECT_EQ(ModEkran::starG(), c.stars);
   EXPECT_EQ(Read(kOynananLevel), c.level);
   EXPECT_EQ(panel->distanceText->text(), c.distanceText);
   EXPECT_EQ(panel->timeText->text(), c.timeText);

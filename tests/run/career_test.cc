@@ -72,7 +72,7 @@ TEST_P(CareerMissionTest, SetsTheCountdownTheHudAndTheGatesOfTheLevel) {
 
   // Both gates ride the road: the checkpoint half-way at -6, the finish at the full distance at -7.
   const float road = run().zeroP->position().z;
-  const float distance = ModEkran::distanceG;
+  const float distance = ModEkran::distanceG();
   for (auto [name, depth, height] :
        {std::tuple{"CheckPointLine", distance / 2, -6.0f}, std::tuple{"FinishLine", distance, -7.0f}}) {
     engine::GameObject* gate = Gate(name);

@@ -183,7 +183,7 @@ TEST_F(FinishCanvasTest, ContinueOpensTheMenuOnItsGarageAndCountsOneExit) {
   Tap("FinishCanvas/Forward");  // a double tap counts one exit
   StepSeconds(2.5f);
   EXPECT_EQ(scene().activeSceneName(), "MainMenu");
-  EXPECT_TRUE(MenuController::isOyundan);
+  EXPECT_TRUE(MenuController::isOyundan());
   ASSERT_NE(MenuController::Instance, nullptr);
   Step();
   EXPECT_TRUE(MenuController::Instance->arabaEkran->activeSelf());

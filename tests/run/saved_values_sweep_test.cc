@@ -172,7 +172,7 @@ class SavedValuesSweepTest : public testing_support::RaceFlightTest,
   void PlanTheRun() {
     engine::GameObject& screen = scene().CreateObject("ModEkran");
     screen.AddComponent<ModEkran>().GorevHesap();
-    EXPECT_TRUE(std::isfinite(ModEkran::distanceG) && std::isfinite(ModEkran::timeG));
+    EXPECT_TRUE(std::isfinite(ModEkran::distanceG()) && std::isfinite(ModEkran::timeG()));
     TekSeferlikKeyAtama();
     ExpectOnlyFiniteFloats("the first-start key assignment");
   }

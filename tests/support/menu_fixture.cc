@@ -12,7 +12,7 @@ namespace testing_support {
 
 void MenuTest::EnterMenu(bool fromRun, const std::function<void()>& prepare) {
   game::RegisterScenes(scene());
-  game::MenuController::isOyundan = fromRun;
+  game::MenuController::isOyundan() = fromRun;
   if (prepare) prepare();
   ASSERT_TRUE(scene().LoadNow("MainMenu"));
   Step();

@@ -41,6 +41,7 @@ std::unique_ptr<engine::Runtime> ReplayPlayer::StartRuntime(const Replay& replay
       scratch->SetFloat(key, value.AsFloat());
   }
   std::unique_ptr<engine::Runtime> runtime = CreateRuntime(start, face, std::move(scratch));
+  const engine::Context::Scope current(runtime->context());
   runtime->language().Override(replay.start.language);
   game::RestoreApplicationState(replay.start.statics);
   engine::Random::SetState(replay.start.randomState);

@@ -87,7 +87,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                     [&o](const std::string& levels) { o.simulateTopUpgrades = levels == "top"; },
                     "Simulation: the aircraft's upgrades as on a first start or at the top (first, top)")
                  ->check(CLI::IsMember({"first", "top"})));
-  simulation(cli.add_option("--jobs", o.simulateJobs, "Simulation: processes at once (default: the cores)")
+  simulation(cli.add_option("--jobs", o.simulateJobs, "Simulation: threads at once (default: the cores)")
                  ->check(CLI::Range(1, 256)));
   simulation(cli.add_option("--max-minutes", o.simulateMaxMinutes,
                             "Simulation: end a run still going after this much game time (default 5)")

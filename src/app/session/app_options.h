@@ -40,7 +40,7 @@ struct AppOptions {
   int simulateLevel = 1;             // the career level flown
   int simulateAircraft = 0;          // 0 to 4
   bool simulateTopUpgrades = false;  // every upgrade at its top level, else as on a first start
-  int simulateJobs = 0;              // processes at once; 0 for the machine's cores
+  int simulateJobs = 0;              // threads at once; 0 for the machine's cores
   float simulateMaxMinutes = 5;      // game time after which a run still going is ended and marked capped
 };
 

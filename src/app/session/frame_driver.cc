@@ -2,7 +2,10 @@
 
 namespace app {
 
+// The controls, the recorder and the player read the game around the frame too, so the whole step
+// runs in the runtime's context, whichever other runtime shares the thread.
 void FrameDriver::Step(float frameTime, ControlSource* controls) {
+  const engine::Context::Scope current(runtime_.context());
   if (controls) {
     const ControlMode mode = overlay_.UpdateMode(runtime_);
     ControlCommands commands;
@@ -16,6 +19,7 @@ void FrameDriver::Step(float frameTime, ControlSource* controls) {
 }
 
 void FrameDriver::Step(ReplayPlayer& player) {
+  const engine::Context::Scope current(runtime_.context());
   runtime_.Frame(player.BeforeFrame());
   player.AfterFrame();
 }

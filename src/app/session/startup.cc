@@ -77,9 +77,11 @@ std::string DataFolder(const AppOptions& options) {
 
 std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,
                                                std::unique_ptr<engine::SettingsStore> settings) {
+  auto runtime = std::make_unique<engine::Runtime>(Devices(options, face, std::move(settings)));
+  // Another runtime's context may be current here; the game's start belongs in this one's.
+  const engine::Context::Scope current(runtime->context());
   game::ResetApplicationState();
   engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
-  auto runtime = std::make_unique<engine::Runtime>(Devices(options, face, std::move(settings)));
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
   // Headless runs speak English unless told otherwise, so they do not depend on the machine's locale.
   if (!options.lang.empty())

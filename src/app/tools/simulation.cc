@@ -1,13 +1,14 @@
 #include "app/tools/simulation.h"
 
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -64,25 +65,59 @@ void Progress(int done, int runs, int capped, int crashed, std::chrono::steady_c
   std::fflush(stderr);
 }
 
-// A child's share of the runs: every jobs-th seed from its first, one line each on `out`.
-[[noreturn]] void FlyShare(const AppOptions& options, int first, int jobs, int out) {
-  // The parent speaks for the simulation; a child keeps only the game's errors, marked with the run.
+// The lines of the runs done so far, handed from the threads that fly them to the one that prints.
+class Results {
+ public:
+  explicit Results(int runs) : lines_(static_cast<size_t>(runs)) {}
+
+  void Add(int index, std::string line) {
+    const std::lock_guard lock(guard_);
+    ++done_;
+    capped_ += line.find(",capped,") != std::string::npos;
+    crashed_ += line.find(",crash,") != std::string::npos;
+    lines_[static_cast<size_t>(index)] = std::move(line);
+    added_.notify_one();
+  }
+
+  // Prints, in seed order, the lines that have come in, waiting at most a second for one; false once
+  // every line is out.
+  bool PrintReady(std::chrono::steady_clock::time_point since) {
+    std::unique_lock lock(guard_);
+    added_.wait_for(lock, std::chrono::seconds(1), [&] { return Ready(); });
+    for (; Ready(); ++printed_) std::printf("%s\n", lines_[static_cast<size_t>(printed_)]->c_str());
+    std::fflush(stdout);
+    Progress(done_, static_cast<int>(lines_.size()), capped_, crashed_, since);
+    return printed_ < static_cast<int>(lines_.size());
+  }
+
+  int done() const { return done_; }
+  int capped() const { return capped_; }
+  int crashed() const { return crashed_; }
+
+ private:
+  bool Ready() const {
+    return printed_ < static_cast<int>(lines_.size()) && lines_[static_cast<size_t>(printed_)].has_value();
+  }
+
+  std::mutex guard_;
+  std::condition_variable added_;
+  std::vector<std::optional<std::string>> lines_;
+  int printed_ = 0, done_ = 0, capped_ = 0, crashed_ = 0;
+};
+
+// A thread's share of the runs: every jobs-th seed from its first, each in a runtime of its own.
+void FlyShare(const AppOptions& options, int first, int jobs, Results& results) {
   for (int index = first; index < *options.simulate; index += jobs) {
     const uint64_t seed = options.seed.value_or(1) + static_cast<uint64_t>(index);
-    engine::Log::SetSink([seed](engine::LogLevel level, std::string_view text) {
+    // The simulator speaks for itself; of the game's lines only errors are kept, marked with the run.
+    // Set before the run's runtime exists, so its context starts with it.
+    engine::Log::SetContextSink([seed](engine::LogLevel level, std::string_view text) {
       if (level == engine::LogLevel::Error)
         std::fprintf(stderr, "run %llu: %.*s\n", static_cast<unsigned long long>(seed),
                      static_cast<int>(text.size()), text.data());
     });
-    const std::string line = std::to_string(index) + "\t" + CsvLine(FlySimulatedRun(options, seed)) + "\n";
-    for (size_t written = 0; written < line.size();) {
-      const ssize_t n = write(out, line.data() + written, line.size() - written);
-      if (n <= 0) _exit(1);
-      written += static_cast<size_t>(n);
-    }
-    engine::Log::ClearCaptured();
+    results.Add(index, CsvLine(FlySimulatedRun(options, seed)));
   }
-  _exit(0);
 }
 
 }  // namespace
@@ -183,76 +218,19 @@ int RunSimulation(const AppOptions& options) {
   std::fflush(stdout);
   std::fflush(stderr);
 
-  std::vector<pollfd> pipes;
-  std::vector<pid_t> children;
-  for (int job = 0; job < jobs; ++job) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      std::perror("jetlane: --simulate cannot open a pipe");
-      return 1;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-      std::perror("jetlane: --simulate cannot start a process");
-      return 1;
-    }
-    if (child == 0) {
-      close(ends[0]);
-      FlyShare(options, job, jobs, ends[1]);
-    }
-    close(ends[1]);
-    pipes.push_back({ends[0], POLLIN, 0});
-    children.push_back(child);
-  }
-
-  // Lines come in as the children finish them and go out in seed order.
-  std::map<int, std::string> waiting;
-  std::vector<std::string> partial(pipes.size());
-  int printed = 0, done = 0, capped = 0, crashed = 0;
+  // Each run has a runtime, and with it a context, of its own: the threads share nothing of a game.
+  Results results(runs);
+  std::vector<std::jthread> threads;
+  for (int job = 0; job < jobs; ++job)
+    threads.emplace_back([&options, &results, job, jobs] { FlyShare(options, job, jobs, results); });
   const auto since = std::chrono::steady_clock::now();
-  size_t open = pipes.size();
-  while (open > 0) {
-    if (poll(pipes.data(), pipes.size(), 1000) < 0) break;
-    for (size_t i = 0; i < pipes.size(); ++i) {
-      if (pipes[i].fd < 0 || !(pipes[i].revents & (POLLIN | POLLHUP))) continue;
-      char buffer[4096];
-      const ssize_t n = read(pipes[i].fd, buffer, sizeof buffer);
-      if (n <= 0) {
-        close(pipes[i].fd);
-        pipes[i].fd = -1;
-        --open;
-        continue;
-      }
-      partial[i].append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = partial[i].find('\n')) != std::string::npos;) {
-        const std::string line = partial[i].substr(0, end);
-        partial[i].erase(0, end + 1);
-        const size_t tab = line.find('\t');
-        const std::string csv = line.substr(tab + 1);
-        waiting[std::stoi(line.substr(0, tab))] = csv;
-        ++done;
-        capped += csv.find(",capped,") != std::string::npos;
-        crashed += csv.find(",crash,") != std::string::npos;
-      }
-    }
-    for (auto next = waiting.find(printed); next != waiting.end(); next = waiting.find(printed)) {
-      std::printf("%s\n", next->second.c_str());
-      waiting.erase(next);
-      ++printed;
-    }
-    std::fflush(stdout);
-    Progress(done, runs, capped, crashed, since);
+  while (results.PrintReady(since)) {
   }
-  int failed = 0;
-  for (const pid_t child : children) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  }
+  threads.clear();
   if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
-  std::fprintf(stderr, "Simulated %d of %d runs in %d processes: %d crashed, %d capped\n", done, runs, jobs,
-               crashed, capped);
-  return failed == 0 && done == runs ? 0 : 1;
+  std::fprintf(stderr, "Simulated %d of %d runs in %d threads: %d crashed, %d capped\n", results.done(), runs,
+               jobs, results.crashed(), results.capped());
+  return results.done() == runs ? 0 : 1;
 }
 
 }  // namespace app

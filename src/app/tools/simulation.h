@@ -1,6 +1,7 @@
-// The balance simulator: seeded runs flown by the autopilot on scratch stores, several processes at
-// once (the engine's scene is one per process), one CSV line per run on standard output and a
-// progress line on the terminal. scripts/balance turns the lines into the balance report.
+// The balance simulator: seeded runs flown by the autopilot on scratch stores, several threads at
+// once (each run in a runtime, and so an engine context, of its own), one CSV line per run on
+// standard output and a progress line on the terminal. scripts/balance turns the lines into the balance
+// report.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_system.h"
+#include "platform/core/context.h"
 
 namespace engine {
 namespace {
@@ -12,9 +13,14 @@ AudioBackend& Backend() {
   return AudioSystem::Get().backend();
 }
 
+// Ids count from 1 in each context, so a recorded run names its sources as a fresh program would.
+struct NextSourceId {
+  AudioSourceId value = 1;
+};
+
 }  // namespace
 
-AudioSource::AudioSource() : id_(nextId_++) {}
+AudioSource::AudioSource() : id_(Context::Current().Get<NextSourceId>().value++) {}
 
 AudioSource::~AudioSource() {
   // With no audio system left nothing can still be playing.

@@ -45,8 +45,6 @@ class AudioSource : public Component {
  private:
   void Start(const std::shared_ptr<const AudioClip>& played, VoiceKind kind, bool loops, float volumeScale);
 
-  static inline AudioSourceId nextId_ = 1;
-
   AudioSourceId id_;
   float volume_ = 1;
   float pitch_ = 1;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/core/context.h"
+
 namespace engine {
 namespace {
 
@@ -12,10 +14,16 @@ void WriteToStandardError(LogLevel level, std::string_view text) {
                static_cast<int>(text.size()), text.data());
 }
 
-Log::Sink& CurrentSink() {
+// The program's: set once at start, before any thread but the first logs.
+Log::Sink& ProgramSink() {
   static Log::Sink sink = WriteToStandardError;
   return sink;
 }
+
+// A context's own, where one is set: a simulated run marks its lines with its seed.
+struct ContextSink {
+  Log::Sink sink;
+};
 
 // A game that logs every frame must not grow without bound when nobody reads the capture, and the
 // game's diagnostic lines come in mid-frame, where nothing may allocate. So the slots are made once,
@@ -52,9 +60,9 @@ class Capture {
   size_t count_ = 0;
 };
 
+// Each context captures its own lines, so a test or the automation driver reads what its game said.
 Capture& CapturedLines() {
-  static Capture capture;
-  return capture;
+  return Context::Current().Get<Capture>();
 }
 
 }  // namespace
@@ -67,7 +75,11 @@ void Log::Error(std::string_view text) {
 }
 
 void Log::SetSink(Sink sink) {
-  CurrentSink() = sink ? std::move(sink) : Sink(WriteToStandardError);
+  ProgramSink() = sink ? std::move(sink) : Sink(WriteToStandardError);
+}
+
+void Log::SetContextSink(Sink sink) {
+  Context::Current().Get<ContextSink>().sink = std::move(sink);
 }
 
 std::vector<LogLine> Log::TakeCaptured() {
@@ -85,7 +97,8 @@ void Log::ClearCaptured() {
 
 void Log::Write(LogLevel level, std::string_view text) {
   CapturedLines().Add(level, text);
-  CurrentSink()(level, text);
+  const Sink& own = Context::Current().Get<ContextSink>().sink;
+  (own ? own : ProgramSink())(level, text);
 }
 
 }  // namespace engine

@@ -24,11 +24,15 @@ class Log {
   static void Info(std::string_view text);
   static void Error(std::string_view text);
 
-  // Where lines go besides the capture; standard error until the program installs its own.
+  // Where lines go besides the capture; standard error until the program installs its own, once at
+  // start, before other threads log.
   static void SetSink(Sink sink);
+  // Where the current context's lines go instead, until set empty again.
+  static void SetContextSink(Sink sink);
 
-  // Every line is also kept here until taken, for tests and the automation driver: the latest few
-  // thousand, in storage made at the first line, so a line logged mid-game does not allocate.
+  // Every line is also kept in its context until taken, for tests and the automation driver: the
+  // latest few thousand, in storage made at the first line, so a line logged mid-game does not
+  // allocate.
   static std::vector<LogLine> TakeCaptured();
   static std::span<const LogLine> Captured();
   static void ClearCaptured();

@@ -1,31 +1,41 @@
 #include "platform/core/random.h"
 
+#include "platform/core/context.h"
+
 namespace engine {
 namespace {
 
-// PCG32 (XSH RR): small state, good statistics, identical on every platform.
-uint64_t state = 0x853c49e6748fea9bULL;
+// PCG32 (XSH RR): small state, good statistics, identical on every platform. Each context draws
+// from its own, so a game's numbers do not depend on another running beside it.
+struct Generator {
+  uint64_t state = 0x853c49e6748fea9bULL;
+};
+uint64_t& GeneratorState() {
+  return Context::Current().Get<Generator>().state;
+}
+
 constexpr uint64_t kIncrement = 0xda3e39cb94b95bdbULL;
 constexpr uint64_t kMultiplier = 6364136223846793005ULL;
 
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-  state = 0;
+  GeneratorState() = 0;
   Next();
-  state += seed;
+  GeneratorState() += seed;
   Next();
 }
 
 uint64_t Random::State() {
-  return state;
+  return GeneratorState();
 }
 
 void Random::SetState(uint64_t newState) {
-  state = newState;
+  GeneratorState() = newState;
 }
 
 uint32_t Random::Next() {
+  uint64_t& state = GeneratorState();
   const uint64_t old = state;
   state = old * kMultiplier + kIncrement;
   const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);

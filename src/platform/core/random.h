@@ -1,6 +1,6 @@
-// Seedable random numbers for spawning and traffic. One generator for the whole game, so a seeded
-// headless run repeats exactly; the ranges are computed here rather than by the standard
-// distributions, whose results differ between standard libraries.
+// Seedable random numbers for spawning and traffic. One generator for the whole game (the current
+// context's), so a seeded headless run repeats exactly; the ranges are computed here rather than by the
+// standard distributions, whose results differ between standard libraries.
 #pragma once
 
 #include <cstdint>

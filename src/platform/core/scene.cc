@@ -190,6 +190,8 @@ void Scene::RequestLoad(std::string_view name) {
 }
 
 bool Scene::LoadNow(std::string_view name) {
+  // The owner may call in between frames, with another runtime's context current.
+  const Context::Scope current(home() ? *home() : Context::Current());
   RequestLoad(name);
   if (pendingLoad_.empty()) return false;
   LoadPendingScene();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 #include "platform/core/sequence_runner.h"
 #include "platform/core/time.h"
@@ -20,10 +21,18 @@ struct FreeBlock {
 struct FramePool {
   std::array<FreeBlock*, kClassCount> freeLists{};
   SequencePoolStats stats;
+
+  // A simulator's thread ends with its runs: what it pooled goes back to the heap.
+  ~FramePool() {
+    for (FreeBlock* block : freeLists)
+      while (block) ::operator delete(std::exchange(block, block->next));
+  }
 };
 
+// Each thread keeps its own: frames are made and freed on the thread whose game runs them, and a
+// shared pool would need a lock on every sequence started.
 FramePool& Pool() {
-  static FramePool pool;
+  static thread_local FramePool pool;
   return pool;
 }
 

@@ -24,7 +24,7 @@ void SequenceRunner::Start(Component& owner, Sequence sequence) {
 }
 
 bool SequenceRunner::IsDue(const Sequence::promise_type& wait) {
-  if (wait.waitPass == pass_) return false;  // began waiting in this very pass
+  if (wait.waitPass == CurrentPass()) return false;  // began waiting in this very pass
   switch (wait.waitKind) {
     case Sequence::WaitKind::NextFrame:
       return Time::frameCount() > wait.waitFrame;
@@ -37,7 +37,7 @@ bool SequenceRunner::IsDue(const Sequence::promise_type& wait) {
 }
 
 void SequenceRunner::ResumeDue() {
-  ++pass_;
+  ++Context::Current().Get<Pass>().count;
   resuming_ = true;
   // Sequences started while resuming are appended and checked in this pass too; their own rule
   // keeps them waiting.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/context.h"
 #include "platform/core/sequence.h"
 
 namespace engine {
@@ -26,20 +27,22 @@ class SequenceRunner {
   void StopAll();
   size_t running() const { return running_.size(); }
 
-  // Identifies the current resume pass, so a wait begun inside it waits for a later frame.
-  static uint64_t CurrentPass() { return pass_; }
+  // Identifies the current context's resume pass, so a wait begun inside it waits for a later frame.
+  static uint64_t CurrentPass() { return Context::Current().Get<Pass>().count; }
 
  private:
   struct Running {
     Sequence::Handle handle;
     Component* owner;
   };
+  struct Pass {
+    uint64_t count = 0;
+  };
   static bool IsDue(const Sequence::promise_type& wait);
   void RemoveFinished();
 
   std::vector<Running> running_;
   bool resuming_ = false;
-  static inline uint64_t pass_ = 0;
 };
 
 }  // namespace engine

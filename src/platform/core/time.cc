@@ -2,22 +2,13 @@
 
 namespace engine {
 
-void Time::Reset() {
-  deltaTime_ = 0;
-  unscaledDeltaTime_ = 0;
-  time_ = 0;
-  realtime_ = 0;
-  timeScale_ = 1;
-  frameCount_ = 0;
-  inPhysicsStep_ = false;
-}
-
 void Time::BeginFrame(float unscaledDelta) {
-  unscaledDeltaTime_ = unscaledDelta;
-  deltaTime_ = unscaledDelta * timeScale_;
-  time_ += deltaTime_;
-  realtime_ += unscaledDelta;
-  ++frameCount_;
+  Clock& clock = Now();
+  clock.unscaledDeltaTime = unscaledDelta;
+  clock.deltaTime = unscaledDelta * clock.timeScale;
+  clock.time += clock.deltaTime;
+  clock.realtime += unscaledDelta;
+  ++clock.frameCount;
 }
 
 }  // namespace engine

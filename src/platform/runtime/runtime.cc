@@ -6,10 +6,22 @@
 namespace engine {
 
 Runtime::Runtime(RuntimeDevices devices)
-    : settings_(std::move(devices.settings)),
+    : context_(Context::TakeLooseOrMake()),
+      hold_(*context_),
+      settings_(std::move(devices.settings)),
       audio_(std::move(devices.audio)),
       application_(std::move(devices.urls)),
       ads_(devices.ads ? std::move(devices.ads) : std::make_unique<LocalAdNetwork>()) {
+  // The devices were made before the runtime, in whichever context was current then.
+  settings_->ServeIn(*context_);
+  ads_->ServeIn(*context_);
+  audio_.ServeIn(*context_);
+  application_.ServeIn(*context_);
+  language_.ServeIn(*context_);
+  input_.ServeIn(*context_);
+  ui_.ServeIn(*context_);
+  physics_.ServeIn(*context_);
+  scene_.ServeIn(*context_);
   scene_.SetPhysics(&physics_);
   scene_.AddDestroyListener([this](const GameObject& object) { pointerDrag_.Forget(object); });
   scene_.AddEndOfFrameHook([this](bool sceneLoaded) {
@@ -19,9 +31,11 @@ Runtime::Runtime(RuntimeDevices devices)
     else
       settings_->CommitFrame(Time::realtimeSinceStartup());
   });
+  hold_.Built();
 }
 
 Runtime::~Runtime() {
+  hold_.TearingDown();
   settings_->Flush();
 }
 
@@ -42,6 +56,7 @@ void Runtime::RoutePointerEvents() {
 }
 
 void Runtime::Frame(float unscaledDeltaTime) {
+  const Context::Scope current(*context_);
   input_.BeginFrame();
   RoutePointerEvents();
   pointerDrag_.Update(input_, ui_, physics_);

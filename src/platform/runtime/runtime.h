@@ -1,6 +1,15 @@
 // The engine assembled: saved settings, sound, input, the UI's pointer routing, the physics world,
 // the ad network and the scene with its frame loop. The program's faces (window, headless,
 // automation) and the test fixtures each own one.
+//
+// All of a game's state lives in the runtime's engine::Context: services, clock, random numbers,
+// captured log, shared instances, the game's statics. Code reaches the context current on its
+// thread, so the rule is: a runtime's context is current wherever its game runs. Frame() and scene
+// loads make it current themselves. The first runtime made on a thread takes over what set-up code
+// prepared there (seed, log lines, the devices) and stays current until it goes; any other is made
+// current by its owner with a Context::Scope around every other call into its game (reading a
+// shared instance, seeding, resetting the game's statics). Two runtimes on one thread take turns
+// that way; runtimes on different threads never meet.
 #pragma once
 
 #include <memory>
@@ -8,6 +17,7 @@
 #include "platform/ads/ad_network.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/context.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_world.h"
@@ -37,6 +47,7 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  Context& context() { return *context_; }
   Scene& scene() { return scene_; }
   SettingsStore& settings() { return *settings_; }
   AudioSystem& audio() { return audio_; }
@@ -57,8 +68,27 @@ class Runtime {
   bool sceneAdvances() const { return !sceneHeld_ && !ads_->showing(); }
 
  private:
+  // Keeps the runtime's context current while its parts are built and while they are torn down,
+  // then the one before.
+  class Hold {
+   public:
+    explicit Hold(Context& context) : own_(&context), previous_(Context::SetCurrent(own_)) {}
+    // Built: the context before is current again (the first runtime's own stays so).
+    void Built() { Context::SetCurrent(previous_); }
+    void TearingDown() { previous_ = Context::SetCurrent(own_); }
+    // Torn down: a context that is gone is current nowhere.
+    ~Hold() { Context::SetCurrent(previous_ == own_ ? nullptr : previous_); }
+
+   private:
+    Context* own_;
+    Context* previous_;
+  };
+
   void RoutePointerEvents();
 
+  // The context outlives every part, and is current while they are built and torn down.
+  std::unique_ptr<Context> context_;
+  Hold hold_;
   // Declared in the order they may be used while the others are built; the scene is last, so its
   // components go first and unregister from services that still exist.
   std::unique_ptr<SettingsStore> settings_;
