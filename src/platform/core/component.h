@@ -28,6 +28,12 @@
 // active in the hierarchy, before any OnStart(). A component on an inactive object gets OnCreate()
 // when its object first becomes active in the hierarchy. Instantiate() runs OnCreate() at once on the
 // active objects of the copy, and a component added outside any build gets it at once if active.
+//
+// State: a component keeps nothing in statics of its own. What must outlive its object or reach
+// across the scene (a shared instance, a class's list of live components, a value that outlives
+// scene loads) lives in the current engine::Context, through SharedInstance, InstanceList or a
+// typed slot (Context::Get), so two games in one process never see each other's. Every moment runs
+// with its runtime's context current.
 #pragma once
 
 #include <cstdint>
