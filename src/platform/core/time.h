@@ -30,12 +30,9 @@ class Time {
  private:
   friend class Scene;
   struct Clock {
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    double time = 0;
-    double realtime = 0;
-    float fixedDeltaTime = 0.02f;
-    float timeScale = 1;
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    double time = 0, realtime = 0;
+    float fixedDeltaTime = 0.02f, timeScale = 1;
     int64_t frameCount = 0;
     bool inPhysicsStep = false;
   };
