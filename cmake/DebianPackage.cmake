@@ -35,8 +35,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${JETLANE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The one dependency dpkg-shlibdeps cannot see: the font is opened by its path, not linked.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# What dpkg-shlibdeps cannot see, as nothing links it: the font, opened by its path, and the GL libraries
+# that SDL and libepoxy open at run time: GLX's libGL on X11, EGL on Wayland, libGLESv2 for OpenGL ES
+# contexts there. libgl1 brings Mesa's drivers with it; without these the window has no context to draw in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libegl1, libgles2")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)
 # Owned by root, readable by all, whatever the umask of the build: as dpkg-deb expects of a package.
