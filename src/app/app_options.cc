@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "platform/system/system_language.h"
+#include "services/settings_keys.h"
 
 namespace app {
 
@@ -79,7 +80,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       cli.add_option("--mode", o.simulateMode, "Simulation: 0 career, 1 one-way, 2 two-way (default 2)")
           ->check(CLI::Range(0, 2)));
   simulation(cli.add_option("--level", o.simulateLevel, "Simulation: the career level (default 1)")
-                 ->check(CLI::Range(1, 10000)));
+                 ->check(CLI::Range(1, game::kHighestCareerLevel)));
   simulation(cli.add_option("--aircraft", o.simulateAircraft, "Simulation: the aircraft, 0 to 4 (default 0)")
                  ->check(CLI::Range(0, 4)));
   simulation(cli.add_option_function<std::string>(
