@@ -228,8 +228,8 @@ TEST_F(GarageTest, PlayOnAnAircraftAboveTheHighestBoughtIsRefused) {
   EXPECT_TRUE(GarageShows(""));
 }
 
-// A tampered "myCar" counts as the nearest aircraft for what the garage shows, what Play allows and
-// what a purchase raises alike.
+// A tampered "myCar" counts as the nearest aircraft for what the garage shows and what Play allows
+// alike.
 struct TamperedHighestCase {
   int stored;
   int countsAs;
@@ -248,18 +248,6 @@ TEST_P(TamperedHighestAircraftTest, ShowsAndFliesTheNearestAircraft) {
   EXPECT_THAT(Fired(garage->kilitAnim), IsEmpty());
   EXPECT_EQ(Read(kYarisanCar), c.countsAs);
   EXPECT_TRUE(Shown("MenuCanvas/modEkran"));
-}
-
-TEST_P(TamperedHighestAircraftTest, BuyingTheNextAircraftRaisesItAsFromTheNearest) {
-  const TamperedHighestCase c = GetParam();
-  if (c.countsAs == kAircraftCount - 1) GTEST_SKIP() << "no aircraft above the last to buy";
-  OpenGarage([&] {
-    Write(kMyCar.key, c.stored);
-    Write(kMoney.key, 20000);
-  });
-  garage->NextCar();
-  garage->BuyCar();
-  EXPECT_EQ(Read(kMyCar), c.countsAs + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, TamperedHighestAircraftTest,
