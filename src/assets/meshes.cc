@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <map>
@@ -148,10 +149,28 @@ const Mesh& LampsMesh(float z, float spacing) {
   });
 }
 
-const Mesh& ShadowMesh() {
-  return Cached("shadow", [](Mesh& m) {
-    m.AddCylinder({0, 0, 0}, 1, 0.02f, 1, 24);
-    m.AddBox({0, 0, 0}, {2.2f, 0.02f, 0.5f});  // the wings, so it reads as the craft's own
+// A quad in the ground's plane, wound to face up whichever way its corners go round.
+void AddGroundQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  if (glm::cross(b - a, c - a).y < 0) std::swap(b, d);
+  m.AddQuad(a, b, c, d);
+}
+
+const Mesh& ShadowFillMesh() {
+  return Cached("shadowFill", [](Mesh& m) {
+    m.AddCylinder({0, 0, 0}, 1, 0.02f, 1, 16);
+    m.AddBox({0, 0, 0}, {2.2f, 0.02f, 0.5f}, Mesh::kTop);  // the wings, so it reads as the craft's own
+  });
+}
+
+const Mesh& ShadowRingMesh() {
+  return Cached("shadowRing", [](Mesh& m) {
+    constexpr int kSides = 24;
+    auto at = [](int i, float radius) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSides;
+      return glm::vec3(radius * std::cos(angle), 0.012f, radius * std::sin(angle));
+    };
+    for (int i = 0; i < kSides; ++i)
+      AddGroundQuad(m, at(i, 0.84f), at(i, 1.06f), at(i + 1, 1.06f), at(i + 1, 0.84f));
   });
 }
 
@@ -257,27 +276,6 @@ const Mesh& SpeedLinesMesh() {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / 12;
       m.AddBox({2.2f * std::cos(angle), 1.4f * std::sin(angle) + 0.6f, 4 + static_cast<float>(i % 3)},
                {0.03f, 0.03f, 2.5f});
-    }
-  });
-}
-
-// A cluster of blobs, so a fireball reads as one from every side and not as a crate.
-const Mesh& BurstMesh() {
-  return Cached("burst", [](Mesh& m) {
-    m.AddBox({0, 0, 0}, glm::vec3(1.5f));
-    const glm::vec3 blobs[] = {{0.9f, 0.3f, 0},      {-0.85f, 0.4f, 0.2f}, {0.15f, 0.95f, -0.15f},
-                               {0.2f, -0.55f, 0.6f}, {-0.3f, 0.2f, -0.9f}, {0.4f, 0.6f, 0.75f}};
-    for (const glm::vec3& blob : blobs) m.AddBox(blob, glm::vec3(0.9f));
-  });
-}
-
-// Puffs trailing back and rising, each larger than the last.
-const Mesh& SmokeMesh() {
-  return Cached("smoke", [](Mesh& m) {
-    for (int i = 0; i < 6; ++i) {
-      const float step = static_cast<float>(i);
-      m.AddBox({0.12f * step * (i % 2 == 0 ? 1.0f : -1.0f), 0.3f * step, -0.3f * step - 0.5f},
-               glm::vec3(0.35f + 0.12f * step));
     }
   });
 }

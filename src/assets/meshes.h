@@ -27,8 +27,10 @@ const engine::Mesh& BusGlassMesh();
 // A pair of lamps across a vehicle's front (z > 0) or back, at its origin's height.
 const engine::Mesh& LampsMesh(float z, float spacing);
 
-// The shadow under the craft: a flat disc of the craft's footprint.
-const engine::Mesh& ShadowMesh();
+// The shadow under the craft or a vehicle: a flat disc of the craft's footprint, and a ring round it
+// that takes the height cue's colour.
+const engine::Mesh& ShadowFillMesh();
+const engine::Mesh& ShadowRingMesh();
 
 // Pickups.
 const engine::Mesh& CoinMesh();
@@ -48,7 +50,5 @@ const engine::Mesh& PropellerMesh();
 const engine::Mesh& TurntableMesh();
 const engine::Mesh& FlameMesh();
 const engine::Mesh& SpeedLinesMesh();
-const engine::Mesh& BurstMesh();
-const engine::Mesh& SmokeMesh();
 
 }  // namespace game::assets

@@ -8,6 +8,7 @@
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "run/near_camera_fade.h"
 #include "run/road_apron.h"
 #include "run/vehicle.h"
 #include "services/scene_names.h"
@@ -129,6 +130,13 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
       break;
   }
   AddLamps(vehicle, shape.size.z + 0.02f, shape.size.x * 0.66f);
+  // A soft shadow: two dark layers, the wider one fainter, just above the lane marks.
+  const float ground = 0.03f - kVehicleStandDepth;
+  for (const float grow : {1.0f, 1.25f})
+    AddVisual(vehicle, "Shadow", ShadowFillMesh(), {0, 0, 0, grow > 1 ? 0.16f : 0.24f}, {0, ground, 0})
+        .transform()
+        .SetLocalScale({shape.size.x * 0.42f * grow, 1, shape.size.z * 0.56f * grow});
+  vehicle.AddComponent<NearCameraFade>().halfLength = shape.size.z / 2;
 }
 
 ObjectTemplate Vehicle(VehicleShape shape) {

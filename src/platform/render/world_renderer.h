@@ -34,6 +34,8 @@ class WorldRenderer {
   // Starts a frame's list of meshes; those wholly outside the view, when one is given, are left out.
   void Clear(std::optional<ViewFrustum> view);
   void Add(const MeshRenderer& renderer);
+  // One instance of a mesh, left out when a sphere of the given radius around its place is out of view.
+  void Add(const Mesh& mesh, const MeshInstance& instance, float radius);
   // Into the bound framebuffer of the given size; returns the number of draw calls.
   int Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style);
 
