@@ -80,9 +80,9 @@ ParticleBurst JetExhaust() {
 }
 
 ParticleBurst PropellerExhaust() {
-  ParticleBurst burst = Jet(6, 0.45f, 0.08f, {0.45f, 0.45f, 0.48f, 0.45f}, {0.7f, 0.7f, 0.72f, 0});
-  burst.velocity.y = 0.4f;
-  burst.sizeEnd = 0.28f;
+  ParticleBurst burst = Jet(4, 0.3f, 0.06f, {0.45f, 0.45f, 0.48f, 0.35f}, {0.7f, 0.7f, 0.72f, 0});
+  burst.velocity.y = 0.3f;
+  burst.sizeEnd = 0.16f;
   burst.unlit = false;
   return burst;
 }

@@ -46,8 +46,13 @@ void AddPrism(Mesh& mesh, const std::vector<glm::vec2>& outline, float thickness
 
 }  // namespace
 
+// The lanes, and a paved shoulder on each side out to the craft's whole reach, a shade lighter.
 const Mesh& RoadSurfaceMesh() {
-  return Cached("road", [](Mesh& m) { m.AddBox({0, -7.05f, 15}, {13, 0.1f, 30}); });
+  return Cached("road", [](Mesh& m) {
+    m.AddBox({0, -7.05f, 15}, {13, 0.1f, 30}, Mesh::kTop);
+    m.paint = glm::vec3(1.25f);
+    for (float side : {-1.0f, 1.0f}) m.AddBox({side * 8.7f, -7.06f, 15}, {4.4f, 0.1f, 30}, Mesh::kTop);
+  });
 }
 
 // Paint on the road and the verges beside it: only their tops show, their edges being too thin to see
@@ -61,18 +66,11 @@ const Mesh& LaneMarksMesh() {
   });
 }
 
-const Mesh& VergeMesh() {
-  return Cached("verge", [](Mesh& m) {
-    m.AddBox({-19, -7.3f, 15}, {25, 0.1f, 30}, Mesh::kTop);
-    m.AddBox({19, -7.3f, 15}, {25, 0.1f, 30}, Mesh::kTop);
-  });
-}
-
 // The posts' tops are inside the rail; their undersides and the rail's face the ground, which no
 // camera looks up from.
 const Mesh& RoadsideBarrierMesh() {
   return Cached("roadsideBarrier", [](Mesh& m) {
-    for (float x : {-6.9f, 6.9f}) {
+    for (float x : {-10.75f, 10.75f}) {
       m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30}, Mesh::kSides | Mesh::kTop);
       for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f}, Mesh::kSides);
     }
@@ -82,8 +80,8 @@ const Mesh& RoadsideBarrierMesh() {
 const Mesh& LampPostMesh() {
   return Cached("lampPost", [](Mesh& m) {
     for (float side : {-1.0f, 1.0f}) {
-      m.AddBox({7.6f * side, -3.5f, 10}, {0.25f, 7, 0.25f});
-      m.AddBox({6.9f * side, 0, 10}, {1.6f, 0.2f, 0.3f});
+      m.AddBox({11.3f * side, -3.5f, 10}, {0.25f, 7, 0.25f});
+      m.AddBox({10.4f * side, 0, 10}, {2, 0.2f, 0.3f});
     }
   });
 }

@@ -5,10 +5,9 @@
 
 namespace game::assets {
 
-// The road: a 30-long tile of four lanes with marks, verges and a barrier on each side.
+// The road: a 30-long tile of four lanes with marks, paved shoulders and a barrier on each side.
 const engine::Mesh& RoadSurfaceMesh();
 const engine::Mesh& LaneMarksMesh();
-const engine::Mesh& VergeMesh();
 const engine::Mesh& RoadsideBarrierMesh();
 const engine::Mesh& LampPostMesh();
 // Obstacles a careful pilot flies around or over.

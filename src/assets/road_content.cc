@@ -4,12 +4,14 @@
 
 #include "assets/meshes.h"
 #include "assets/race_layers.h"
+#include "assets/scenery.h"
 #include "assets/visuals.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "run/near_camera_fade.h"
 #include "run/road_apron.h"
+#include "run/tile_scenery.h"
 #include "run/vehicle.h"
 #include "services/scene_names.h"
 
@@ -42,19 +44,29 @@ void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, g
 
 enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };
 
-// A tile's road, paint, verges, barriers and lamps.
-void AddTileSurface(GameObject& tile, glm::vec4 verge) {
+// A tile's road, paint, barriers and lamps, and the surroundings it runs through, of which it shows
+// those of where it lies. A bridge spans a tile now and then in town.
+void AddTileSurface(GameObject& tile, int variant) {
   AddVisual(tile, "Road", RoadSurfaceMesh(), kAsphalt);
   AddVisual(tile, "Marks", LaneMarksMesh(), kPaint);
-  AddVisual(tile, "Verge", VergeMesh(), verge);
   AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
   AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
+  auto& scenery = tile.AddComponent<TileScenery>();
+  for (int kind = 0; kind < kSurroundingsCount; ++kind) {
+    const auto surroundings = static_cast<Surroundings>(kind);
+    GameObject& holder = Root("Surroundings", &tile.transform());
+    AddVisual(holder, "Ground", SceneryMesh(surroundings, variant % kSceneryVariants), glm::vec4(1));
+    const bool bridged = surroundings == Surroundings::Town;
+    if (bridged && variant == 2) AddVisual(holder, "Bridge", BridgeMesh(), glm::vec4(1));
+    holder.SetActive(kind == 0);
+    scenery.surroundings.push_back(&holder);
+  }
 }
 
-ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
+ObjectTemplate Tile(std::string name, TileKind kind, int variant) {
   return {name, "Untagged", [=](Transform* parent) -> GameObject& {
             GameObject& tile = Root(name, parent);
-            AddTileSurface(tile, verge);
+            AddTileSurface(tile, variant);
             // Blocks stand as high as a truck: a craft diving for coins clears them, one flying as low
             // as the trucks' roofs meets them.
             const glm::vec3 blockVolume{2.2f, 2.6f, 1.2f}, blockCenter{0, -5.7f, 0};
@@ -185,27 +197,20 @@ ObjectTemplate Gate(std::string name, std::string tag, glm::vec4 color) {
 
 }  // namespace
 
-namespace {
-
-constexpr glm::vec4 kGrass{0.3f, 0.55f, 0.25f, 1}, kDryGrass{0.55f, 0.55f, 0.3f, 1},
-    kSand{0.8f, 0.7f, 0.5f, 1};
-
-}  // namespace
-
 std::vector<ObjectTemplate> PlainRoadTileTemplates() {
   return {
-      Tile("TilePlainA", TileKind::Plain, kGrass), Tile("TilePlainB", TileKind::Plain, kDryGrass),
-      Tile("TilePlainC", TileKind::Plain, kGrass), Tile("TilePlainD", TileKind::Plain, kSand),
-      Tile("TilePlainE", TileKind::Plain, kGrass), Tile("TilePlainF", TileKind::Plain, kDryGrass),
+      Tile("TilePlainA", TileKind::Plain, 0), Tile("TilePlainB", TileKind::Plain, 1),
+      Tile("TilePlainC", TileKind::Plain, 2), Tile("TilePlainD", TileKind::Plain, 3),
+      Tile("TilePlainE", TileKind::Plain, 4), Tile("TilePlainF", TileKind::Plain, 5),
   };
 }
 
 std::vector<ObjectTemplate> RoadTileTemplates() {
   std::vector<ObjectTemplate> tiles = PlainRoadTileTemplates();
-  tiles.push_back(Tile("TileBlockLeft", TileKind::BlockLeft, kGrass));
-  tiles.push_back(Tile("TileBlockRight", TileKind::BlockRight, kSand));
-  tiles.push_back(Tile("TileBlockPair", TileKind::BlockPair, kDryGrass));
-  tiles.push_back(Tile("TileGantry", TileKind::Gantry, kGrass));
+  tiles.push_back(Tile("TileBlockLeft", TileKind::BlockLeft, 6));
+  tiles.push_back(Tile("TileBlockRight", TileKind::BlockRight, 7));
+  tiles.push_back(Tile("TileBlockPair", TileKind::BlockPair, 8));
+  tiles.push_back(Tile("TileGantry", TileKind::Gantry, 9));
   return tiles;
 }
 
@@ -247,7 +252,7 @@ void BuildRoadApron() {
   // Two, so that behind a first tile starting 4 ahead the road still reaches past the recycling volume.
   for (int i = 0; i < 2; ++i) {
     GameObject& stretch = Root("Stretch", &apron.transform());
-    AddTileSurface(stretch, kGrass);
+    AddTileSurface(stretch, 0);
     follower.stretches.push_back(&stretch.transform());
   }
 }
