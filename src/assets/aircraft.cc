@@ -32,6 +32,7 @@ struct AircraftLook {
   bool isJet;
   float length, radius, span, chord, sweep;
   glm::vec4 body, wing;
+  bool twinFins = false;
 };
 
 constexpr glm::vec4 kFlame{1, 0.6f, 0.15f, 1};
@@ -99,7 +100,8 @@ GameObject& AddModel(GameObject& craft, const AircraftLook& look) {
   model.transform().SetLocalPosition({0, 0, 0.6f});
   AddVisual(model, "Fuselage", FuselageMesh(look.length, look.radius), look.body);
   AddVisual(model, "Wings", WingsMesh(look.span, look.chord, look.sweep), look.wing);
-  AddVisual(model, "Tail", TailMesh(), look.wing, {0, 0, -look.length / 2 + 0.9f});
+  AddVisual(model, "Tail", TailMesh(look.sweep, look.twinFins), look.wing, {0, 0, -look.length / 2 + 0.9f});
+  AddVisual(model, "Canopy", CanopyMesh(look.length, look.radius), {0.12f, 0.2f, 0.32f, 1});
 
   const float nose = look.length / 2 + look.radius * 1.6f + 0.6f;
   GameObject& propellerHub = scene.CreateObject("pervane", &craft.transform());
@@ -156,8 +158,8 @@ const std::array<AircraftLook, kAircraftCount>& Looks() {
       {"Hawk", false, 1.6f, 0.22f, 2.2f, 0.5f, 0.0f, {0.9f, 0.3f, 0.2f, 1}, {0.95f, 0.95f, 0.95f, 1}},
       {"Kestrel", false, 1.8f, 0.24f, 2.4f, 0.55f, 0.1f, {0.2f, 0.5f, 0.9f, 1}, {0.9f, 0.9f, 0.3f, 1}},
       {"Falcon", true, 2.0f, 0.22f, 1.9f, 0.7f, 0.4f, {0.3f, 0.35f, 0.4f, 1}, {0.5f, 0.55f, 0.6f, 1}},
-      {"Viper", true, 2.2f, 0.2f, 1.7f, 0.9f, 0.6f, {0.15f, 0.6f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1}},
-      {"Phantom", true, 2.4f, 0.23f, 1.6f, 1.1f, 0.8f, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.2f, 0.2f, 1}},
+      {"Viper", true, 2.2f, 0.2f, 1.7f, 0.9f, 0.6f, {0.15f, 0.6f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1}, true},
+      {"Phantom", true, 2.4f, 0.23f, 1.8f, 1.3f, 1.0f, {0.1f, 0.1f, 0.12f, 1}, {0.85f, 0.2f, 0.2f, 1}, true},
   }};
   return looks;
 }

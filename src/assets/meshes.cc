@@ -86,32 +86,87 @@ const Mesh& LampPostMesh() {
   });
 }
 
+// Hazards are painted in warning orange and black bands, which nothing else on the road wears.
+constexpr glm::vec3 kWarning{0.98f, 0.48f, 0.08f}, kWarningBand{0.08f, 0.08f, 0.08f};
+
 const Mesh& RoadBlockMesh() {
   return Cached("roadBlock", [](Mesh& m) {
-    m.AddBox({0, -5.8f, 0}, {2.2f, 2.4f, 1.2f});
+    constexpr int kBands = 6;
+    const float band = 2.4f / kBands;
+    for (int i = 0; i < kBands; ++i) {
+      m.paint = i % 2 ? kWarningBand : kWarning;
+      m.AddBox({0, -7 + band * (static_cast<float>(i) + 0.5f), 0}, {2.2f, band, 1.2f},
+               i + 1 == kBands ? Mesh::kSides | Mesh::kTop : Mesh::kSides);
+    }
+    m.paint = kWarning;
     m.AddBox({0, -4.5f, 0}, {2.6f, 0.2f, 1.4f});
+    // A lamp on top that glows red on every side.
+    m.paint = {1, 0.2f, 0.1f};
+    m.AddBox({0, -4.25f, 0}, {0.3f, 0.3f, 0.3f}, Mesh::kSides | Mesh::kTop);
   });
 }
 
 const Mesh& GantryMesh() {
   return Cached("gantry", [](Mesh& m) {
-    m.AddBox({-7.4f, -2.5f, 0}, {0.5f, 9, 0.5f});
-    m.AddBox({7.4f, -2.5f, 0}, {0.5f, 9, 0.5f});
-    m.AddBox({0, 1.5f, 0}, {15.3f, 1.4f, 0.6f});
+    m.paint = {0.55f, 0.57f, 0.6f};
+    m.AddBox({-7.4f, -2.5f, 0}, {0.5f, 9, 0.5f}, Mesh::kSides);
+    m.AddBox({7.4f, -2.5f, 0}, {0.5f, 9, 0.5f}, Mesh::kSides);
+    // The beam, the part that ends a run, in slanted-looking bands across its whole span.
+    constexpr int kBands = 11;
+    const float band = 15.3f / kBands;
+    for (int i = 0; i < kBands; ++i) {
+      m.paint = i % 2 ? kWarningBand : kWarning;
+      m.AddBox({-7.65f + band * (static_cast<float>(i) + 0.5f), 1.5f, 0}, {band, 1.4f, 0.6f},
+               Mesh::kBack | Mesh::kFront | Mesh::kTop | Mesh::kBottom | (i == 0 ? Mesh::kLeft : 0) |
+                   (i + 1 == kBands ? Mesh::kRight : 0));
+    }
   });
 }
 
 // Traffic stands on the road, 0.8 below its own origin, and its roofs reach the tops of its volumes,
 // so a craft that looks clear of a roof is clear of it.
+// A box whose top is narrower and shorter than its base: a car's glazed cabin.
+void AddTaperedBox(Mesh& m, glm::vec3 base, glm::vec2 bottom, glm::vec2 top, float height, float topShift) {
+  const float y0 = base.y, y1 = base.y + height;
+  auto corner = [&](float sx, float sz, bool high) {
+    const glm::vec2 half = (high ? top : bottom) * 0.5f;
+    return glm::vec3(base.x + sx * half.x, high ? y1 : y0, base.z + sz * half.y + (high ? topShift : 0));
+  };
+  const glm::vec3 lbb = corner(-1, -1, false), rbb = corner(1, -1, false), lfb = corner(-1, 1, false),
+                  rfb = corner(1, 1, false), lbt = corner(-1, -1, true), rbt = corner(1, -1, true),
+                  lft = corner(-1, 1, true), rft = corner(1, 1, true);
+  m.AddQuad(lbb, lbt, rbt, rbb);  // back
+  m.AddQuad(lfb, rfb, rft, lft);  // front
+  m.AddQuad(lbb, lfb, lft, lbt);  // left
+  m.AddQuad(rbb, rbt, rft, rfb);  // right
+  m.AddQuad(lbt, lft, rft, rbt);  // top
+}
+
 const Mesh& CarBodyMesh() {
   return Cached("carBody", [](Mesh& m) {
-    m.AddBox({0, -0.1f, 0}, {1.8f, 0.7f, 4});
-    m.AddBox({0, 0.6f, -0.2f}, {1.6f, 0.7f, 2.1f});  // the cabin, glazed by CarGlassMesh
+    m.AddBox({0, -0.15f, 0}, {1.8f, 0.6f, 4}, Mesh::kSides | Mesh::kTop);
+    m.AddBox({0, 0.98f, -0.3f}, {1.34f, 0.06f, 1.3f}, Mesh::kSides | Mesh::kTop);  // the roof
   });
 }
 
 const Mesh& CarGlassMesh() {
-  return Cached("carGlass", [](Mesh& m) { m.AddBox({0, 0.62f, -0.2f}, {1.64f, 0.42f, 2.14f}); });
+  return Cached("carGlass", [](Mesh& m) {
+    AddTaperedBox(m, {0, 0.15f, -0.2f}, {1.6f, 2.3f}, {1.34f, 1.3f}, 0.8f, -0.1f);
+  });
+}
+
+const Mesh& VanBodyMesh() {
+  return Cached("vanBody", [](Mesh& m) {
+    m.AddBox({0, 0.2f, -0.3f}, {1.8f, 1.7f, 3.4f}, Mesh::kSides | Mesh::kTop);
+    m.AddBox({0, -0.25f, 1.6f}, {1.8f, 0.8f, 0.8f}, Mesh::kSides | Mesh::kTop);  // the bonnet
+  });
+}
+
+const Mesh& VanGlassMesh() {
+  return Cached("vanGlass", [](Mesh& m) {
+    AddTaperedBox(m, {0, 0.15f, 1.25f}, {1.76f, 0.3f}, {1.76f, 0.05f}, 0.75f, -0.12f);
+    m.AddBox({0, 0.6f, 0.8f}, {1.84f, 0.45f, 0.8f}, Mesh::kLeft | Mesh::kRight);
+  });
 }
 
 const Mesh& WheelsMesh(float length, float width) {
@@ -173,7 +228,11 @@ const Mesh& ShadowRingMesh() {
 }
 
 const Mesh& CoinMesh() {
-  return Cached("coin", [](Mesh& m) { m.AddCylinder({0, 0, 0}, 0.45f, 0.12f, 2, 16); });
+  return Cached("coin", [](Mesh& m) {
+    m.AddCylinder({0, 0, 0}, 0.45f, 0.1f, 2, 12);
+    m.paint = glm::vec3(0.75f);  // a darker rim, so it reads as a coin and not a disc of light
+    m.AddCylinder({0, 0, 0}, 0.5f, 0.08f, 2, 12);
+  });
 }
 
 const Mesh& StarMesh() {
@@ -184,7 +243,7 @@ const Mesh& StarMesh() {
       const float radius = i % 2 == 0 ? 0.55f : 0.23f;
       outline.push_back({radius * std::cos(angle), radius * std::sin(angle)});
     }
-    AddPrism(m, outline, 0.18f);
+    AddPrism(m, outline, 0.3f);
   });
 }
 
@@ -234,19 +293,66 @@ const Mesh& FuselageMesh(float length, float radius) {
   });
 }
 
+// A flat slab between a root and a tip edge, each given by its leading and trailing z: wings and tail
+// planes, swept back when the tip sits behind the root.
+void AddPanel(Mesh& m, float rootX, float tipX, glm::vec2 root, glm::vec2 tip, float y, float thickness) {
+  const float top = y + thickness / 2, bottom = y - thickness / 2;
+  glm::vec3 a{rootX, top, root.x}, b{tipX, top, tip.x}, c{tipX, top, tip.y}, d{rootX, top, root.y};
+  glm::vec3 e{rootX, bottom, root.x}, f{tipX, bottom, tip.x}, g{tipX, bottom, tip.y},
+      h{rootX, bottom, root.y};
+  const bool right = tipX > rootX;
+  // Wound per side so that every face looks out.
+  if (right) {
+    m.AddQuad(d, c, b, a);
+    m.AddQuad(e, f, g, h);
+    m.AddQuad(a, b, f, e);
+    m.AddQuad(c, d, h, g);
+    m.AddQuad(b, c, g, f);
+  } else {
+    m.AddQuad(a, b, c, d);
+    m.AddQuad(h, g, f, e);
+    m.AddQuad(e, f, b, a);
+    m.AddQuad(g, h, d, c);
+    m.AddQuad(f, g, c, b);
+  }
+}
+
+// Tapered wings, the tip's chord a share of the root's and swept back by the given distance.
 const Mesh& WingsMesh(float span, float chord, float sweep) {
   return Cached(Key("wings", {span, chord, sweep}), [=](Mesh& m) {
+    const float tipChord = chord * (sweep > 0.3f ? 0.35f : 0.7f);
     for (float side : {-1.0f, 1.0f}) {
-      const float root = 0.15f * side, tip = span / 2 * side;
-      m.AddBox({(root + tip) / 2, 0, -sweep / 2}, {std::abs(tip - root), 0.06f, chord});
+      const glm::vec2 root{chord / 2, -chord / 2};
+      const glm::vec2 tip{chord / 2 - sweep - (chord - tipChord) * 0.2f, chord / 2 - sweep - tipChord};
+      AddPanel(m, 0.1f * side, span / 2 * side, {root.x, root.y}, tip, 0, 0.06f);
     }
   });
 }
 
-const Mesh& TailMesh() {
-  return Cached("tail", [](Mesh& m) {
-    m.AddBox({0, 0.3f, -0.9f}, {0.06f, 0.55f, 0.45f});
-    m.AddBox({0, 0.05f, -0.95f}, {0.9f, 0.05f, 0.35f});
+// A swept fin (two when twin) and the tail planes, behind the origin.
+const Mesh& TailMesh(float sweep, bool twin) {
+  return Cached(Key("tail", {sweep, twin ? 1.0f : 0.0f}), [=](Mesh& m) {
+    const float lean = 0.15f + sweep * 0.4f;
+    for (float x : twin ? std::vector<float>{-0.18f, 0.18f} : std::vector<float>{0}) {
+      const glm::vec3 a{x, 0.05f, -0.65f}, b{x, 0.05f, -1.15f}, c{x, 0.6f, -1.15f - lean * 0.6f},
+          d{x, 0.6f, -0.95f - lean};
+      const glm::vec3 side{0.03f, 0, 0};
+      m.AddQuad(a - side, b - side, c - side, d - side);
+      m.AddQuad(d + side, c + side, b + side, a + side);
+      m.AddQuad(d - side, c - side, c + side, d + side);
+      m.AddQuad(a + side, a - side, d - side, d + side);
+    }
+    for (float side : {-1.0f, 1.0f})
+      AddPanel(m, 0.08f * side, 0.5f * side, {-0.75f, -1.15f}, {-0.95f - sweep * 0.3f, -1.15f - sweep * 0.3f},
+               0.05f, 0.04f);
+  });
+}
+
+// A glazed bubble over the front of the fuselage.
+const Mesh& CanopyMesh(float length, float radius) {
+  return Cached(Key("canopy", {length, radius}), [=](Mesh& m) {
+    AddTaperedBox(m, {0, radius * 0.6f, length * 0.18f}, {radius * 1.3f, length * 0.34f},
+                  {radius * 0.7f, length * 0.16f}, radius * 0.75f, -0.02f);
   });
 }
 

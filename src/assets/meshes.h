@@ -17,6 +17,8 @@ const engine::Mesh& GantryMesh();
 // Traffic.
 const engine::Mesh& CarBodyMesh();
 const engine::Mesh& CarGlassMesh();
+const engine::Mesh& VanBodyMesh();
+const engine::Mesh& VanGlassMesh();
 const engine::Mesh& WheelsMesh(float length, float width);
 const engine::Mesh& TruckCabMesh();
 const engine::Mesh& TruckGlassMesh();
@@ -43,7 +45,8 @@ const engine::Mesh& GateMesh();
 // Aircraft parts.
 const engine::Mesh& FuselageMesh(float length, float radius);
 const engine::Mesh& WingsMesh(float span, float chord, float sweep);
-const engine::Mesh& TailMesh();
+const engine::Mesh& TailMesh(float sweep, bool twin);
+const engine::Mesh& CanopyMesh(float length, float radius);
 const engine::Mesh& PropellerMesh();
 // The garage's turntable: a disc on a wider base, flat across its own z axis.
 const engine::Mesh& TurntableMesh();

@@ -25,7 +25,6 @@ using engine::Transform;
 constexpr glm::vec4 kAsphalt{0.2f, 0.21f, 0.24f, 1};
 constexpr glm::vec4 kPaint{0.95f, 0.95f, 0.9f, 1};
 constexpr glm::vec4 kSteel{0.62f, 0.65f, 0.7f, 1};
-constexpr glm::vec4 kHazard{0.95f, 0.45f, 0.1f, 1};
 
 GameObject& Root(std::string name, Transform* parent) {
   return engine::Scene::Get().CreateObject(std::move(name), parent);
@@ -39,7 +38,7 @@ void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, g
                  glm::vec3 center, glm::vec3 size) {
   GameObject& obstacle = AddZone(tile, std::move(name), tags::kEngel, kObstacleLayer, center, size);
   obstacle.transform().SetLocalPosition(position);
-  AddVisual(obstacle, "Model", mesh, kHazard);
+  AddVisual(obstacle, "Model", mesh, glm::vec4(1));  // painted in its warning colours
 }
 
 enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };
@@ -93,7 +92,8 @@ ObjectTemplate Tile(std::string name, TileKind kind, int variant) {
 }
 
 // A pickup: a tagged trigger volume at its own object, with a model.
-ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color) {
+// Stars glow and stand larger than coins, so the few a mission asks for stand out from the many.
+ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color, float glowScale = 0) {
   return {tag, tag, [=, &mesh](Transform* parent) -> GameObject& {
             GameObject& pickup = Root(tag, parent);
             pickup.SetTag(tag);
@@ -101,7 +101,11 @@ ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color
             // Larger than the model, and a cube, as pickups lie turned every way: a craft that dives
             // a little below its cruising height of -3 collects what it flies over.
             AddVolume(pickup, {0, 0, 0}, glm::vec3(kPickupReach));
-            AddVisual(pickup, "Model", mesh, color);
+            engine::MeshRenderer& model = AddVisual(pickup, "Model", mesh, color);
+            if (glowScale > 0) {
+              model.unlit = true;
+              model.transform().SetLocalScale(glm::vec3(glowScale));
+            }
             return pickup;
           }};
 }
@@ -111,7 +115,7 @@ struct VehicleShape {
   float speedConstant;
   glm::vec3 size;  // the body's volume
   glm::vec4 color;
-  enum Kind { Car, Truck, Bus } kind;
+  enum Kind { Car, Van, Truck, Bus } kind;
 };
 
 // Lamps glow whatever the sun does, so the front and the back of a vehicle read at a glance.
@@ -127,6 +131,11 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
     case VehicleShape::Car:
       AddVisual(vehicle, "Body", CarBodyMesh(), shape.color);
       AddVisual(vehicle, "Windows", CarGlassMesh(), kGlass);
+      AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
+      break;
+    case VehicleShape::Van:
+      AddVisual(vehicle, "Body", VanBodyMesh(), shape.color);
+      AddVisual(vehicle, "Windows", VanGlassMesh(), kGlass);
       AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
       break;
     case VehicleShape::Truck:
@@ -216,8 +225,8 @@ std::vector<ObjectTemplate> RoadTileTemplates() {
 
 std::vector<ObjectPoolItem> PickupPoolItems() {
   return {
-      {Pickup(tags::kGold, CoinMesh(), {1, 0.8f, 0.1f, 1}), 32, true},
-      {Pickup(tags::kStar, StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
+      {Pickup(tags::kGold, CoinMesh(), {0.95f, 0.66f, 0.12f, 1}), 32, true},
+      {Pickup(tags::kStar, StarMesh(), {1, 0.97f, 0.62f, 1}, 1.6f), 3, true},
       {Pickup(tags::kKalp, HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
       {Pickup(tags::kNos, CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},
   };
@@ -230,10 +239,10 @@ std::vector<ObjectTemplate> VehicleTemplates() {
   std::vector<VehicleShape> shapes = {
       {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
       {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},
-      {"CarWhite", 7, car, {0.92f, 0.92f, 0.92f, 1}, VehicleShape::Car},
+      {"CarWhite", 7, car, {0.92f, 0.92f, 0.92f, 1}, VehicleShape::Van},
       {"CarBlack", 10, car, {0.12f, 0.12f, 0.14f, 1}, VehicleShape::Car},
       {"CarYellow", 6, car, {0.95f, 0.8f, 0.1f, 1}, VehicleShape::Car},
-      {"CarGreen", 8, car, {0.2f, 0.6f, 0.3f, 1}, VehicleShape::Car},
+      {"CarGreen", 8, car, {0.2f, 0.6f, 0.3f, 1}, VehicleShape::Van},
       {"CarSilver", 7, car, {0.7f, 0.72f, 0.75f, 1}, VehicleShape::Car},
       {"CarOrange", 9, car, {0.95f, 0.5f, 0.15f, 1}, VehicleShape::Car},
       {"TruckRed", 2, truck, {0.7f, 0.12f, 0.1f, 1}, VehicleShape::Truck},
