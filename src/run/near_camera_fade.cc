@@ -10,20 +10,9 @@
 
 namespace game {
 
-namespace {
-
-template <class Visit>
-void ForEachRenderer(const engine::Transform& node, const Visit& visit) {
-  if (auto* renderer = node.gameObject().GetComponent<engine::MeshRenderer>()) visit(*renderer);
-  for (const engine::Transform* child : node.children()) ForEachRenderer(*child, visit);
-}
-
-}  // namespace
-
 void NearCameraFade::OnStart() {
-  ForEachRenderer(transform(), [this](engine::MeshRenderer& renderer) {
-    faded_.push_back({&renderer, renderer.color});
-  });
+  for (engine::MeshRenderer* renderer : engine::MeshRenderersUnder(transform()))
+    faded_.push_back({renderer, renderer->color});
 }
 
 void NearCameraFade::OnAfterFrame() {
