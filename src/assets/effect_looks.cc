@@ -108,28 +108,28 @@ ParticleBurst Smoke() {
 }
 
 ParticleBurst HitFire() {
-  return Fireball(24, 7, 0.9f, 2, 0.8f);
+  return Fireball(20, 6, 0.6f, 1.5f, 0.7f);
 }
 
 ParticleBurst HitDebris() {
-  return Debris(12, 9, 0.22f);
+  return Debris(12, 9, 0.16f);
 }
 
 ParticleBurst HitSmoke() {
   ParticleBurst burst = Smoke();
-  burst.count = 8;
+  burst.count = 5;
   burst.outward = 2;
-  burst.sizeStart = 0.8f;
-  burst.sizeEnd = 2.4f;
+  burst.sizeStart = 0.6f;
+  burst.sizeEnd = 1.8f;
   return burst;
 }
 
 ParticleBurst CrashFire() {
-  return Fireball(44, 11, 1.3f, 3.2f, 1.1f);
+  return Fireball(30, 8, 0.8f, 2, 0.9f);
 }
 
 ParticleBurst CrashDebris() {
-  return Debris(26, 13, 0.3f);
+  return Debris(20, 12, 0.22f);
 }
 
 ParticleBurst NearMissSparks() {

@@ -122,10 +122,8 @@ void ParticleSystem::Draw(WorldRenderer& into, const Transform& eye) const {
     const float size = SizeAt(particle);
     glm::vec4 color = ColorAt(particle);
     const glm::vec3 at = transform().TransformPoint(particle.position);
-    if (!particle.look.chunk) {
-      const float depth = glm::dot(at - eyeAt, viewForward) - size;
-      color.w *= std::clamp(depth / (1 + 2 * size), 0.0f, 1.0f);
-    }
+    const float depth = glm::dot(at - eyeAt, viewForward) - size;
+    color.w *= std::clamp(depth / (2 + 3 * size), 0.0f, 1.0f);
     if (size <= 0 || color.w <= 0.01f) continue;
     glm::mat4 model(1);
     if (particle.look.chunk) {

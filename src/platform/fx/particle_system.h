@@ -45,8 +45,8 @@ class ParticleSystem : public Component, public InstanceList<ParticleSystem> {
   void Advance(float dt);
   void OnFrame() override;
 
-  // Hands every live particle to the renderer, puffs turned to face the eye. Puffs fade as they come
-  // close to it, so smoke drifting past the camera never fills the screen.
+  // Hands every live particle to the renderer, puffs turned to face the eye. Particles fade as they
+  // come close to it, so smoke and debris flying past the camera never fill the screen.
   void Draw(WorldRenderer& into, const Transform& eye) const;
 
   const std::vector<Particle>& particles() const { return particles_; }
