@@ -208,11 +208,28 @@ void AddGroundQuad(Mesh& m, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) 
   m.AddQuad(a, b, c, d);
 }
 
+// A flat disc of so many corners, facing up: a fan of triangles from its first corner.
+void AddGroundDisc(Mesh& m, float y, int corners) {
+  auto at = [&](int i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(corners);
+    return glm::vec3(std::cos(angle), y, std::sin(angle));
+  };
+  for (int i = 1; i + 1 < corners; ++i) {
+    glm::vec3 a = at(0), b = at(i), c = at(i + 1);
+    if (glm::cross(b - a, c - a).y < 0) std::swap(b, c);
+    m.AddTriangle(a, b, c);
+  }
+}
+
 const Mesh& ShadowFillMesh() {
   return Cached("shadowFill", [](Mesh& m) {
-    m.AddCylinder({0, 0, 0}, 1, 0.02f, 1, 16);
+    AddGroundDisc(m, 0.01f, 12);
     m.AddBox({0, 0, 0}, {2.2f, 0.02f, 0.5f}, Mesh::kTop);  // the wings, so it reads as the craft's own
   });
+}
+
+const Mesh& VehicleShadowMesh() {
+  return Cached("vehicleShadow", [](Mesh& m) { AddGroundDisc(m, 0, 8); });
 }
 
 const Mesh& ShadowRingMesh() {

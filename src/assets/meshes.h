@@ -28,10 +28,11 @@ const engine::Mesh& BusGlassMesh();
 // A pair of lamps across a vehicle's front (z > 0) or back, at its origin's height.
 const engine::Mesh& LampsMesh(float z, float spacing);
 
-// The shadow under the craft or a vehicle: a flat disc of the craft's footprint, and a ring round it
-// that takes the height cue's colour.
+// The shadow under the craft: a flat disc of the craft's footprint, and a ring round it that takes
+// the height cue's colour. A vehicle's is a plain disc, stretched to its footprint.
 const engine::Mesh& ShadowFillMesh();
 const engine::Mesh& ShadowRingMesh();
+const engine::Mesh& VehicleShadowMesh();
 
 // Pickups.
 const engine::Mesh& CoinMesh();

@@ -54,7 +54,10 @@ void AddTileSurface(GameObject& tile, int variant) {
   for (int kind = 0; kind < kSurroundingsCount; ++kind) {
     const auto surroundings = static_cast<Surroundings>(kind);
     GameObject& holder = Root("Surroundings", &tile.transform());
-    AddVisual(holder, "Ground", SceneryMesh(surroundings, variant % kSceneryVariants), glm::vec4(1));
+    AddVisual(holder, "Ground", GroundMesh(surroundings), glm::vec4(1));
+    // Past this the fog has all but swallowed it.
+    AddVisual(holder, "Scenery", SceneryMesh(surroundings, variant % kSceneryVariants), glm::vec4(1))
+        .drawDistance = 130;
     const bool bridged = surroundings == Surroundings::Town;
     if (bridged && variant == 2) AddVisual(holder, "Bridge", BridgeMesh(), glm::vec4(1));
     holder.SetActive(kind == 0);
@@ -154,7 +157,7 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
   // A soft shadow: two dark layers, the wider one fainter, just above the lane marks.
   const float ground = 0.03f - kVehicleStandDepth;
   for (const float grow : {1.0f, 1.25f})
-    AddVisual(vehicle, "Shadow", ShadowFillMesh(), {0, 0, 0, grow > 1 ? 0.16f : 0.24f}, {0, ground, 0})
+    AddVisual(vehicle, "Shadow", VehicleShadowMesh(), {0, 0, 0, grow > 1 ? 0.16f : 0.24f}, {0, ground, 0})
         .transform()
         .SetLocalScale({shape.size.x * 0.42f * grow, 1, shape.size.z * 0.56f * grow});
   vehicle.AddComponent<NearCameraFade>().halfLength = shape.size.z / 2;

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <glm/gtc/constants.hpp>
 #include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,8 +17,8 @@ constexpr float kTileLength = 30;
 constexpr float kGroundEdge = 10.9f;  // where the paved shoulder ends
 constexpr float kGroundLevel = -7.25f;
 // Cuts across the ground, from the shoulder out; the last strip reaches past the fog.
-constexpr std::array<float, 6> kGroundCuts = {kGroundEdge, 16, 26, 42, 70, 260};
-constexpr int kGroundRows = 3;
+constexpr std::array<float, 6> kGroundCuts = {kGroundEdge, 16, 26, 42, 70, 170};
+constexpr int kGroundRows = 2;
 
 // The ground's height: the same on every surroundings and the same at both ends of a tile (its
 // waves repeat every tile), so any tile joins any other; flat by the road, rolling further out.
@@ -100,7 +100,8 @@ void AddTree(Mesh& m, glm::vec3 base, float height, glm::vec3 leaves) {
 void AddCactus(Mesh& m, glm::vec3 base, float height) {
   m.paint = {0.3f, 0.52f, 0.3f};
   m.AddBox(base + glm::vec3(0, height / 2, 0), {0.45f, height, 0.45f}, Mesh::kSides | Mesh::kTop);
-  m.AddBox(base + glm::vec3(0.5f, height * 0.55f, 0), {0.35f, height * 0.4f, 0.35f}, Mesh::kSides | Mesh::kTop);
+  m.AddBox(base + glm::vec3(0.5f, height * 0.55f, 0), {0.35f, height * 0.4f, 0.35f},
+           Mesh::kSides | Mesh::kTop);
 }
 
 // A house or a block of flats: walls, a darker band of windows and a roof.
@@ -123,7 +124,8 @@ void AddBuilding(Mesh& m, glm::vec3 base, glm::vec3 size, glm::vec3 walls, bool 
 void AddSign(Mesh& m, float side, float z, glm::vec3 board) {
   const float x = side * 15.5f;
   m.paint = {0.55f, 0.57f, 0.6f};
-  for (float dz : {-1, 1}) m.AddBox({x, -5.6f, z + static_cast<float>(dz)}, {0.15f, 3.3f, 0.15f}, Mesh::kSides);
+  for (float dz : {-1, 1})
+    m.AddBox({x, -5.6f, z + static_cast<float>(dz)}, {0.15f, 3.3f, 0.15f}, Mesh::kSides);
   m.paint = board;
   m.AddBox({x, -3.6f, z}, {0.12f, 1.3f, 2.8f});
   m.paint = glm::vec3(0.95f);
@@ -140,7 +142,7 @@ void AddProps(Mesh& m, Surroundings surroundings, int variant) {
   for (const float side : {-1.0f, 1.0f}) {
     const bool sea = surroundings == Surroundings::Coast && side < 0;
     if (sea) continue;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
       const float x = side * scatter.Range(14, 48), z = scatter.Range(1, 29);
       const glm::vec3 base = OnGround(x, z);
       switch (surroundings) {
@@ -165,7 +167,8 @@ void AddProps(Mesh& m, Surroundings surroundings, int variant) {
     AddBuilding(m, OnGround(26, 15), {6, 3.5f, 5}, {0.92f, 0.88f, 0.8f}, true);
   if (surroundings == Surroundings::Desert) {
     m.paint = palette.accent;
-    m.AddBox(OnGround(variant % 2 ? -60.0f : 60.0f, 15) + glm::vec3(0, 5, 0), {24, 10, 14}, Mesh::kSides | Mesh::kTop);
+    m.AddBox(OnGround(variant % 2 ? -60.0f : 60.0f, 15) + glm::vec3(0, 5, 0), {24, 10, 14},
+             Mesh::kSides | Mesh::kTop);
   }
   if (surroundings == Surroundings::Coast && variant == 2) {
     m.paint = glm::vec3(0.95f);
@@ -179,15 +182,23 @@ void AddProps(Mesh& m, Surroundings surroundings, int variant) {
 
 }  // namespace
 
-const Mesh& SceneryMesh(Surroundings surroundings, int variant) {
-  static std::map<std::pair<int, int>, Mesh> meshes;
-  const auto key = std::make_pair(static_cast<int>(surroundings), variant);
-  auto [found, added] = meshes.try_emplace(key);
+const Mesh& GroundMesh(Surroundings surroundings) {
+  static std::map<Surroundings, Mesh> meshes;
+  auto [found, added] = meshes.try_emplace(surroundings);
   if (added) {
-    Mesh& m = found->second;
-    m.name = "scenery:" + std::to_string(key.first) + ":" + std::to_string(variant);
-    AddGround(m, surroundings);
-    AddProps(m, surroundings, variant);
+    found->second.name = "ground:" + std::to_string(static_cast<int>(surroundings));
+    AddGround(found->second, surroundings);
+  }
+  return found->second;
+}
+
+const Mesh& SceneryMesh(Surroundings surroundings, int variant) {
+  static std::map<std::pair<Surroundings, int>, Mesh> meshes;
+  auto [found, added] = meshes.try_emplace(std::make_pair(surroundings, variant));
+  if (added) {
+    found->second.name =
+        "scenery:" + std::to_string(static_cast<int>(surroundings)) + ":" + std::to_string(variant);
+    AddProps(found->second, surroundings, variant);
   }
   return found->second;
 }
@@ -200,7 +211,8 @@ const Mesh& BridgeMesh() {
     for (const float x : {-19.0f, 19.0f}) m.AddBox({x, 2.25f, 15}, {1.6f, 19, 2.4f}, Mesh::kSides);
     m.AddBox({0, 12.4f, 15}, {40, 1.3f, 5}, Mesh::kAllFaces);
     m.paint = {0.9f, 0.9f, 0.88f};
-    for (const float z : {12.7f, 17.3f}) m.AddBox({0, 13.5f, z}, {40, 0.9f, 0.25f}, Mesh::kSides | Mesh::kTop);
+    for (const float z : {12.7f, 17.3f})
+      m.AddBox({0, 13.5f, z}, {40, 0.9f, 0.25f}, Mesh::kSides | Mesh::kTop);
     return m;
   }();
   return mesh;

@@ -20,6 +20,8 @@ class MeshRenderer : public Component, public InstanceList<MeshRenderer> {
   glm::vec4 color{1, 1, 1, 1};
   // Emissive surfaces (flames, lights) ignore the lighting.
   bool unlit = false;
+  // Left out beyond this distance from the camera, where fog has all but hidden it; 0 draws it at any.
+  float drawDistance = 0;
 };
 
 // Every mesh renderer on a transform's object and below it, hidden ones too, depth first.

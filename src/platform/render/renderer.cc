@@ -76,7 +76,7 @@ void Renderer::Collect(const Camera* camera, glm::ivec2 screen) {
     const float widest = std::max(aspect(screen), aspect(ScaledSize(screen)));
     view.emplace(camera->ProjectionMatrix(widest) * camera->ViewMatrix());
   }
-  world_.Clear(view);
+  world_.Clear(view, camera ? camera->transform().position() : glm::vec3(0));
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     // Most pooled objects wait inactive.
     if (renderer->mesh && renderer->isActiveAndEnabled()) world_.Add(*renderer);

@@ -144,9 +144,10 @@ bool WorldRenderer::Init() {
   return true;
 }
 
-void WorldRenderer::Clear(std::optional<ViewFrustum> view) {
+void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {
   batcher_.Clear();
   view_ = view;
+  eye_ = eye;
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
@@ -157,7 +158,9 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
                                     glm::length(glm::vec3(model[2]))});
     // A hair larger, so rounding never leaves out a mesh that touches the view.
     const float radius = bounds.radius * stretch * 1.001f + 1e-3f;
-    if (!view_->MayShow(glm::vec3(model * glm::vec4(bounds.center, 1)), radius)) return;
+    const glm::vec3 center(model * glm::vec4(bounds.center, 1));
+    if (!view_->MayShow(center, radius)) return;
+    if (renderer.drawDistance > 0 && glm::distance(center, eye_) - radius > renderer.drawDistance) return;
   }
   batcher_.Add(*renderer.mesh, {model, renderer.color, renderer.unlit ? 1.0f : 0.0f});
 }
