@@ -18,7 +18,7 @@ class TileScenery : public engine::Component {
   // One holder per surroundings, in the order the road meets them.
   std::vector<engine::GameObject*> surroundings;
   // How far along the road each surroundings lasts.
-  float stretchLength = 1500;
+  float stretchLength = 800;
 
   // Which holder shows at a distance along the road.
   size_t ShownAt(float along) const;
