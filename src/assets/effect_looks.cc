@@ -76,7 +76,7 @@ ParticleBurst Jet(float speed, float life, float size, glm::vec4 start, glm::vec
 }  // namespace
 
 ParticleBurst JetExhaust() {
-  return Jet(12, 0.16f, 0.2f, {1, 0.85f, 0.45f, 1}, {1, 0.3f, 0.05f, 0.5f});
+  return Jet(7, 0.12f, 0.13f, {1, 0.85f, 0.45f, 1}, {1, 0.3f, 0.05f, 0.3f});
 }
 
 ParticleBurst PropellerExhaust() {

@@ -387,8 +387,22 @@ const Mesh& PropellerMesh() {
   });
 }
 
+// A short cone pointing back from the nozzle: the flame is stretched with the throttle, and as a long
+// cylinder it had grown into a column that ran out of the bottom of the chase view.
 const Mesh& FlameMesh() {
-  return Cached("flame", [](Mesh& m) { m.AddCylinder({0, 0, -0.5f}, 0.12f, 1, 2, 8); });
+  return Cached("flame", [](Mesh& m) {
+    constexpr int kSides = 8;
+    const glm::vec3 tip(0, 0, -0.3f);
+    for (int i = 0; i < kSides; ++i) {
+      const float a0 = glm::two_pi<float>() * static_cast<float>(i) / kSides;
+      const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / kSides;
+      const glm::vec3 p0(0.12f * std::cos(a0), 0.12f * std::sin(a0), 0),
+          p1(0.12f * std::cos(a1), 0.12f * std::sin(a1), 0);
+      glm::vec3 b = p0, c = p1;
+      if (glm::dot(glm::cross(b - tip, c - tip), (p0 + p1) * 0.5f) < 0) std::swap(b, c);
+      m.AddTriangle(tip, b, c);
+    }
+  });
 }
 
 const Mesh& SpeedLinesMesh() {
