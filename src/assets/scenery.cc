@@ -176,7 +176,7 @@ void AddProps(Mesh& m, Surroundings surroundings, int variant) {
     m.paint = {0.85f, 0.15f, 0.12f};
     m.AddCylinder({-40, 2.5f, 15}, 1.3f, 2, 1, 8);
   }
-  const glm::vec3 boards[] = {{0.15f, 0.45f, 0.2f}, {0.15f, 0.3f, 0.7f}, {0.9f, 0.55f, 0.1f}};
+  const glm::vec3 boards[] = {{0.15f, 0.45f, 0.2f}, {0.15f, 0.3f, 0.7f}, {0.45f, 0.3f, 0.2f}};
   AddSign(m, variant % 2 ? -1.0f : 1.0f, 8 + 6 * static_cast<float>(variant), boards[variant % 3]);
 }
 
