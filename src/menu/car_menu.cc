@@ -39,14 +39,11 @@ void Fire(engine::GameObject* object, const char* trigger) {
 
 }  // namespace
 
-CarMenu::~CarMenu() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeMoney);
-}
+const ScreenTexts<6, 3> CarMenu::kLabelTexts{kScreenLanguages, kTexts};
 
 void CarMenu::OnCreate() {
   if (!KeepFirstInstance()) return;
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
+  payout_.Register(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
 }
 
 void CarMenu::OnStart() {
@@ -94,7 +91,7 @@ void CarMenu::MoneyAtama() {
 }
 
 void CarMenu::DilAta() {
-  WriteTranslations(kScreenLanguages, kTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
+  WriteTranslations(kLabelTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
 }
 
 void CarMenu::AbilityAtama(int i) {

@@ -9,7 +9,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
+#include "services/reward_payout.h"
 #include "services/settings_keys.h"
+#include "services/translations.h"
 
 namespace engine {
 class Animator;
@@ -21,6 +23,9 @@ namespace game {
 
 class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu> {
  public:
+  // What DilAta writes, label by label in the order it writes them.
+  static const ScreenTexts<6, 3> kLabelTexts;
+
   // Aircraft N costs N times this.
   static constexpr int kPriceStep = 2500;
   static constexpr int kFreeMoney = 500;
@@ -47,7 +52,6 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   engine::Animator* kilitAnim = nullptr;
   static inline bool moneyAtaMi = false;
 
-  ~CarMenu() override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -73,6 +77,8 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
 
   void ShowCarOnDisplay();
   static bool Owned(int aircraft);
+  // The reward advert this screen pays out, registered while it lives.
+  RewardPayout payout_;
 };
 
 }  // namespace game
