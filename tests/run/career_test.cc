@@ -108,9 +108,10 @@ TEST_F(CareerTest, ATamperedPlayedLevelCountsAsTheNearestLevelOfTheLadder) {
   for (auto [stored, playedAs] :
        {std::pair{-2, 1}, std::pair{0, 1}, std::pair{INT_MAX, kHighestCareerLevel}}) {
     SCOPED_TRACE(stored);
-    StartRace([stored] {
+    const int saved = stored;  // a copy the preparation can keep
+    StartRace([saved] {
       Write(kMod.key, 0);
-      Write(kOynananLevel.key, stored);
+      Write(kOynananLevel.key, saved);
     });
     EXPECT_EQ(run().oynananLevel, playedAs);
   }
