@@ -437,6 +437,25 @@ TEST_F(UpgradeTest, WhileOneAttributeIsOnOfferTheOthersBuyAsUsual) {
   EXPECT_EQ(Read(kMoney), 4850);
 }
 
+// Engine, brakes, handling and nothing come up alike often, each with its own badge or, for nothing,
+// the watch-video button.
+TEST_F(UpgradeTest, TheFreeOfferFallsOnEachAttributeAndOnNoneAlikeOften) {
+  OpenGarage();
+  constexpr int kDraws = 4000;
+  int drawn[4] = {};
+  for (int i = 0; i < kDraws; ++i) {
+    panel->RandomFreeAbility();
+    const int offer = panel->offer();
+    ASSERT_GE(offer, 0);
+    ASSERT_LE(offer, Abilities::kNoOffer);
+    ++drawn[offer];
+    for (int k = 0; k < 3; ++k) ASSERT_EQ(panel->freeObjeler[k]->activeSelf(), k == offer);
+    ASSERT_EQ(panel->videoIzleBtn->activeSelf(), offer == Abilities::kNoOffer);
+  }
+  for (int offer = 0; offer <= Abilities::kNoOffer; ++offer)
+    EXPECT_NEAR(drawn[offer], kDraws / 4, kDraws / 20) << "offer " << offer;
+}
+
 TEST_F(UpgradeTest, WithNothingOnOfferTheWatchVideoButtonShowsAndNoBadge) {
   OpenGarage();
   Offer(Abilities::kNoOffer);

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "build_settings.h"
@@ -17,6 +20,7 @@
 #include "services/settings_keys.h"
 #include "support/menu_fixture.h"
 #include "support/race_fixture.h"
+#include "support/raw_settings_rows.h"
 
 namespace game {
 namespace {
@@ -67,6 +71,30 @@ TEST_F(MenuControllerTest, AStoredVolumeOutsideItsRangeIsHeldToIt) {
     EXPECT_FLOAT_EQ(menu().volumeSlider->value(), heard) << stored;
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), heard) << stored;
   }
+}
+
+// SQLite keeps a NaN as NULL; a saved volume that came back so reads as never saved, and the menu
+// plays at full volume.
+class NanVolumeTest : public testing_support::MenuTest {
+ protected:
+  NanVolumeTest() : MenuTest(OpenWithNanVolume()) {}
+  static std::unique_ptr<engine::SettingsStore> OpenWithNanVolume() {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("jetlane-nan-volume-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const testing_support::RawSettingsRow rows[] = {
+        {"volume", 1, testing_support::RawSettingsRow::Storage::Null}};
+    testing_support::WriteRawSettingsRows(folder, rows);
+    return engine::SettingsStore::OpenDirectory(folder);
+  }
+};
+
+TEST_F(NanVolumeTest, AStoredNanVolumeReadsAsNeverSavedAndPlaysAtFullVolume) {
+  EXPECT_FALSE(Has(kVolume));
+  EnterMenu();
+  EXPECT_FLOAT_EQ(menu().volumeSlider->value(), 1);
+  EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1);
 }
 
 TEST_F(MenuControllerTest, EnteringFromARunOpensTheGarageAndAsksForTheBanner) {

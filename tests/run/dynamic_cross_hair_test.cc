@@ -53,12 +53,15 @@ TEST_F(DynamicCrossHairTest, ABodyAtExactlyTheThresholdRestsAndAnyFasterMoves) {
     glm::vec3 velocity;
     bool moving;
   } cases[] = {{{0, 0, 0}, false},
-               {{0, std::sqrt(0.2f), 0}, false},
-               {{0.3f, 0.3f, 0.2f}, true},  // 0.22 squared
-               {{0, 0, 0.45f}, true},       // 0.2025 squared
+               {{0.1f, 0.4358899f, 0}, false},  // 0.2 squared, to the last bit
+               {{0.3f, 0.3f, 0.2f}, true},      // 0.22 squared
+               {{0, 0, 0.45f}, true},           // 0.2025 squared
                {{-3, 0, 0}, true}};
   for (const auto& c : cases) {
     crossHair.fpsPlayer->velocity = c.velocity;
+    if (!c.moving && c.velocity != glm::vec3(0)) {
+      ASSERT_EQ(glm::dot(c.velocity, c.velocity), 0.2f) << "the fixture is exactly on the threshold";
+    }
     EXPECT_EQ(crossHair.isMoving(), c.moving) << c.velocity.x << ", " << c.velocity.y << ", " << c.velocity.z;
   }
   crossHair.fpsPlayer->velocity = {0, std::sqrt(0.2f), 0};
@@ -67,6 +70,19 @@ TEST_F(DynamicCrossHairTest, ABodyAtExactlyTheThresholdRestsAndAnyFasterMoves) {
   crossHair.fpsPlayer->velocity = {0, 0, 5};
   StepSeconds(2);
   EXPECT_NEAR(Side(crossHair), 100, 0.01f) << "widened while the body moves";
+}
+
+// Below a rate of one a frame the size moves that share of the way, and no more.
+TEST_F(DynamicCrossHairTest, ASlowRateMovesThatShareOfTheWayEachFrame) {
+  DynamicCrossHair& crossHair = Build(6);  // a tenth of the way a frame at 60 frames a second
+  crossHair.fpsPlayer->velocity = {1, 0, 0};
+  Step();
+  EXPECT_FLOAT_EQ(Side(crossHair), 46);
+  Step();
+  EXPECT_FLOAT_EQ(Side(crossHair), 51.4f);
+  crossHair.fpsPlayer->velocity = {0, 0, 0};
+  Step();
+  EXPECT_FLOAT_EQ(Side(crossHair), 50.26f);
 }
 
 // With frame time × speed of 1 or more the size is the goal after one frame, never past it.

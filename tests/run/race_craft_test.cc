@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpeedStep{"FullThrottleAt30", 30, 1, false, 0.1f},
                       SpeedStep{"HalfThrottleBelowItsShareOfTopSpeed", 20, 0.5f, false, 0.2f},
                       SpeedStep{"HalfThrottleAboveItsShareOfTopSpeed", 30, 0.5f, false, -0.2f},
+                      // At 28.5, 0.85 of the way from the key at 20 to the one at 30: a = 0.106075.
+                      SpeedStep{"HalfThrottleExactlyAtItsShareOfTopSpeedSlows", 28.5f, 0.5f, false,
+                                -0.21215f},
                       SpeedStep{"ThrottleAtTwoTenthsCountsAsReleased", 10, 0.2f, false, 0},
                       SpeedStep{"ThrottleJustAboveTwoTenthsAccelerates", 10, 0.21f, false, 0.4f},
                       SpeedStep{"ReleasedSlowsByTwiceTheAcceleration", 20, 0, false, -0.4f},

@@ -14,6 +14,8 @@ namespace testing_support {
 
 class MenuTest : public HeadlessTest {
  protected:
+  using HeadlessTest::HeadlessTest;
+
   // Loads the menu and runs its first frame; `prepare` runs first, to write saved settings.
   void EnterMenu(bool fromRun = false, const std::function<void()>& prepare = {});
 
