@@ -59,7 +59,7 @@ int RunHeadless(const AppOptions& options) {
     const int64_t frames = options.frames.value_or(0);
     for (int64_t i = 0; i < frames && !runtime->application().quitRequested(); ++i) runFrame();
   }
-  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  if (!recorder.EndSession()) return 1;
   return code;
 }
 

@@ -1,0 +1,67 @@
+#include "app/replay/replay_stream.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/replay/replay_codec.h"
+#include "platform/core/log.h"
+
+namespace app {
+
+std::unique_ptr<ReplayStream> ReplayStream::Open(const std::filesystem::path& path, ReplayStart start,
+                                                 float frameTime) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    engine::Log::Error("Replays: cannot write " + path.string() + ": " + std::strerror(errno));
+    return nullptr;
+  }
+  std::unique_ptr<ReplayStream> stream(new ReplayStream(path, file, ReplayTape(std::move(start), frameTime)));
+  stream->Write(ReplayCodec::EncodeHead(stream->tape_.start(), frameTime));
+  if (std::fflush(file) != 0) stream->failed_ = true;
+  return stream;
+}
+
+ReplayStream::ReplayStream(std::filesystem::path path, std::FILE* file, ReplayTape tape)
+    : path_(std::move(path)),
+      file_(file),
+      tape_(std::move(tape)),
+      lastFlush_(std::chrono::steady_clock::now()) {}
+
+ReplayStream::~ReplayStream() {
+  if (file_) std::fclose(file_);
+}
+
+void ReplayStream::Write(const std::string& bytes) {
+  if (failed_) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+}
+
+void ReplayStream::AfterFrame() {
+  if (tape_.framesSinceChunk() < kChunkFrames &&
+      std::chrono::steady_clock::now() - lastFlush_ < kChunkInterval)
+    return;
+  Flush();
+}
+
+void ReplayStream::Flush() {
+  lastFlush_ = std::chrono::steady_clock::now();
+  if (tape_.framesSinceChunk() == 0) return;
+  const ReplayTape::Chunk chunk = tape_.TakeChunk();
+  Write(ReplayCodec::EncodeChunk(chunk.firstFrame, chunk.frames, chunk.records, chunk.checkpoints));
+  if (!failed_ && std::fflush(file_) != 0) failed_ = true;
+}
+
+bool ReplayStream::Close(uint64_t digest) {
+  Flush();
+  Write(ReplayCodec::EncodeEnd(tape_.EndDigest(digest)));
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (failed_ || !closed) {
+    engine::Log::Error("Replays: cannot write " + path_.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  engine::Log::Info("Replay written to " + path_.string());
+  return true;
+}
+
+}  // namespace app
