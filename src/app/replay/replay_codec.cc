@@ -1,7 +1,5 @@
 #include "app/replay/replay_codec.h"
 
-#include <SDL_stdinc.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -59,6 +57,9 @@ enum AdvertBits : uint8_t {
 
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  // Goes on after what `bytes` holds already.
+  explicit ByteWriter(std::string&& bytes) : bytes_(std::move(bytes)) {}
   void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
   template <class T>
   void Fixed(T v) {
@@ -412,12 +413,13 @@ void ReadChunk(ByteReader& in, Replay& replay) {
 }
 
 void WritePart(std::string& file, Part part, std::string_view payload) {
-  ByteWriter out;
+  const size_t start = file.size();
+  ByteWriter out(std::move(file));
   out.U8(static_cast<uint8_t>(part));
   out.Varint(payload.size());
   out.bytes().append(payload);
-  out.Fixed(ReplayCodec::Checksum(out.bytes()));
-  file += out.bytes();
+  out.Fixed(ReplayCodec::Checksum(std::string_view(out.bytes()).substr(start)));
+  file = std::move(out.bytes());
 }
 
 // One part of a file, read from `at` on.
@@ -480,20 +482,22 @@ std::string ReplayCodec::EncodeHead(const ReplayStart& start, float frameTime) {
   return file;
 }
 
-std::string ReplayCodec::EncodeChunk(int64_t firstFrame, int64_t frames,
-                                     std::span<const ReplayRecord> records,
+void ReplayCodec::AppendRecord(std::string& records, int64_t gap, const ReplayRecord& record) {
+  ByteWriter out(std::move(records));
+  out.Varint(static_cast<uint64_t>(gap));
+  out.Varint(static_cast<uint64_t>(record.frames));
+  out.Varint(record.events.size());
+  for (const ReplayEvent& event : record.events) WriteEvent(out, event);
+  records = std::move(out.bytes());
+}
+
+std::string ReplayCodec::EncodeChunk(int64_t frames, uint64_t recordCount, std::string_view records,
                                      std::span<const uint32_t> checkpoints) {
   ByteWriter out;
+  out.bytes().reserve(records.size() + 4 * checkpoints.size() + 32);
   out.Varint(static_cast<uint64_t>(frames));
-  out.Varint(records.size());
-  int64_t next = firstFrame;
-  for (const ReplayRecord& record : records) {
-    out.Varint(static_cast<uint64_t>(record.frame - next));
-    out.Varint(static_cast<uint64_t>(record.frames));
-    next = record.frame + record.frames;
-    out.Varint(record.events.size());
-    for (const ReplayEvent& event : record.events) WriteEvent(out, event);
-  }
+  out.Varint(recordCount);
+  out.bytes().append(records);
   out.Varint(checkpoints.size());
   for (uint32_t checkpoint : checkpoints) out.Fixed(checkpoint);
   std::string part;
@@ -511,7 +515,15 @@ std::string ReplayCodec::EncodeEnd(uint64_t digest) {
 
 std::string ReplayCodec::Encode(const Replay& replay) {
   std::string file = EncodeHead(replay.start, replay.frameTime);
-  if (replay.frameCount > 0) file += EncodeChunk(0, replay.frameCount, replay.records, replay.checkpoints);
+  if (replay.frameCount > 0) {
+    std::string records;
+    int64_t next = 0;
+    for (const ReplayRecord& record : replay.records) {
+      AppendRecord(records, record.frame - next, record);
+      next = record.frame + record.frames;
+    }
+    file += EncodeChunk(replay.frameCount, replay.records.size(), records, replay.checkpoints);
+  }
   if (replay.complete) file += EncodeEnd(replay.digest);
   return file;
 }
@@ -560,7 +572,19 @@ ReplayCodec::Decoded ReplayCodec::Decode(std::string_view bytes) {
 }
 
 uint32_t ReplayCodec::Checksum(std::string_view bytes) {
-  return SDL_crc32(0, bytes.data(), bytes.size());  // the zlib CRC-32
+  // The zlib CRC-32 a byte at a time from a table: ending a long run checks its whole file.
+  static constexpr std::array<uint32_t, 256> kTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  uint32_t crc = ~0u;
+  for (const char byte : bytes) crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+  return ~crc;
 }
 
 }  // namespace app

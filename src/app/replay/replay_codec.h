@@ -23,9 +23,12 @@ class ReplayCodec {
   static std::string Encode(const Replay& replay);
   // The pieces, for a recording written as it goes.
   static std::string EncodeHead(const ReplayStart& start, float frameTime);
-  // The frames [firstFrame, firstFrame + frames) with the records inside them and the checkpoints
-  // that fall after their frames.
-  static std::string EncodeChunk(int64_t firstFrame, int64_t frames, std::span<const ReplayRecord> records,
+  // Adds a record to a chunk's records, `gap` frames after the end of the one before it (or after
+  // the chunk's first frame).
+  static void AppendRecord(std::string& records, int64_t gap, const ReplayRecord& record);
+  // A chunk of `frames` frames with its records, as AppendRecord wrote them, and the checkpoints
+  // that fall after its frames.
+  static std::string EncodeChunk(int64_t frames, uint64_t recordCount, std::string_view records,
                                  std::span<const uint32_t> checkpoints);
   static std::string EncodeEnd(uint64_t digest);
   // The most bytes one event takes in a file.

@@ -160,11 +160,10 @@ void ReplayRecorder::AfterFrame() {
 
 void ReplayRecorder::EndRun() {
   if (!run_) return;
-  const Replay run = run_->Finish(Digest());
+  // Encoded as it went; framed once, whether it is kept once or twice.
+  const std::string bytes = run_->File(Digest());
   run_.reset();
   if (!library_) return;
-  // Encoded once, whether it is kept once or twice.
-  const std::string bytes = ReplayCodec::Encode(run);
   library_->Keep("last", bytes);
   const int mode = RunMode(runtime_.settings());
   const auto best = BestKeyOf(mode);
@@ -179,13 +178,15 @@ bool ReplayRecorder::EndSession() {
   return written;
 }
 
-size_t ReplayRecorder::eventsHeld() const {
-  return pending_.size() + (run_ ? run_->eventsHeld() : 0) + (stream_ ? stream_->tape().eventsHeld() : 0);
+size_t ReplayRecorder::bytesHeld() const {
+  size_t pending = 0;
+  for (const ReplayEvent& event : pending_) pending += ReplayCodec::EncodedSizeBound(event);
+  return pending + (run_ ? run_->bytesHeld() : 0) + (stream_ ? stream_->tape().bytesHeld() : 0);
 }
 
 std::optional<Replay> ReplayRecorder::RunSoFar() const {
   if (!run_) return std::nullopt;
-  return run_->Finish(Digest());
+  return ReplayCodec::Decode(run_->File(Digest())).replay;
 }
 
 }  // namespace app

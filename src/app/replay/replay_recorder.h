@@ -43,8 +43,8 @@ class ReplayRecorder {
   // whole.
   bool EndSession();
 
-  // The events held in memory: the run under way, and what a recording has not written yet.
-  size_t eventsHeld() const;
+  // The bytes held in memory: the run under way, and what a recording has not written yet.
+  size_t bytesHeld() const;
   // The run under way, ending in the state the game is in now; none between runs.
   std::optional<Replay> RunSoFar() const;
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/replay/replay_codec.h"
 #include "platform/core/log.h"
 
 namespace app {
@@ -16,7 +15,7 @@ std::unique_ptr<ReplayStream> ReplayStream::Open(const std::filesystem::path& pa
     return nullptr;
   }
   std::unique_ptr<ReplayStream> stream(new ReplayStream(path, file, ReplayTape(std::move(start), frameTime)));
-  stream->Write(ReplayCodec::EncodeHead(stream->tape_.start(), frameTime));
+  stream->Write(stream->tape_.head());
   if (std::fflush(file) != 0) stream->failed_ = true;
   return stream;
 }
@@ -46,14 +45,13 @@ void ReplayStream::AfterFrame() {
 void ReplayStream::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
   if (tape_.framesSinceChunk() == 0) return;
-  const ReplayTape::Chunk chunk = tape_.TakeChunk();
-  Write(ReplayCodec::EncodeChunk(chunk.firstFrame, chunk.frames, chunk.records, chunk.checkpoints));
+  Write(tape_.TakeChunk());
   if (!failed_ && std::fflush(file_) != 0) failed_ = true;
 }
 
 bool ReplayStream::Close(uint64_t digest) {
   Flush();
-  Write(ReplayCodec::EncodeEnd(tape_.EndDigest(digest)));
+  Write(tape_.End(digest));
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (failed_ || !closed) {

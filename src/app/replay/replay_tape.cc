@@ -6,7 +6,8 @@
 namespace app {
 namespace {
 
-constexpr uint64_t kEndBytes = 16;
+// A chunk's framing and counts, and the end.
+constexpr uint64_t kFraming = ReplayCodec::kChunkOverhead + 16;
 
 uint64_t RecordBytes(const std::vector<ReplayEvent>& events) {
   uint64_t bytes = ReplayCodec::kRecordOverhead;
@@ -16,16 +17,17 @@ uint64_t RecordBytes(const std::vector<ReplayEvent>& events) {
 
 }  // namespace
 
-ReplayTape::ReplayTape(ReplayStart start, float frameTime) {
-  replay_.start = std::move(start);
-  replay_.frameTime = frameTime;
-  bytes_ = ReplayCodec::EncodeHead(replay_.start, frameTime).size() + ReplayCodec::kChunkOverhead + kEndBytes;
+ReplayTape::ReplayTape(ReplayStart start, float frameTime)
+    : head_(ReplayCodec::EncodeHead(start, frameTime)) {
+  bytes_ = head_.size();
 }
 
 bool ReplayTape::Fits(const std::vector<ReplayEvent>& events) const {
   using namespace replay_limits;
-  return static_cast<uint64_t>(replay_.frameCount) < kMaxFrames && events.size() <= kMaxEventsInFrame &&
-         bytes_ + RecordBytes(events) + sizeof(uint32_t) <= kMaxFileBytes;
+  const uint64_t open = open_ ? RecordBytes(open_->events) : 0;
+  return static_cast<uint64_t>(frameCount_) < kMaxFrames && events.size() <= kMaxEventsInFrame &&
+         bytes_ + records_.size() + 4 * (checkpoints_.size() + 1) + open + RecordBytes(events) + kFraming <=
+             kMaxFileBytes;
 }
 
 void ReplayTape::Frame(std::vector<ReplayEvent> events, const Digest& digest) {
@@ -34,45 +36,60 @@ void ReplayTape::Frame(std::vector<ReplayEvent> events, const Digest& digest) {
     endedAt_ = digest();
     return;
   }
-  const int64_t frame = replay_.frameCount++;
+  const int64_t frame = frameCount_++;
   if (events.empty()) return;
-  std::vector<ReplayRecord>& records = replay_.records;
-  // A steady stretch (a key held, the joystick kept leaning) stays one record.
-  if (!records.empty() && records.back().frame + records.back().frames == frame &&
-      records.back().events == events) {
-    ++records.back().frames;
+  if (open_ && open_->frame + open_->frames == frame && open_->events == events) {
+    ++open_->frames;
     return;
   }
-  bytes_ += RecordBytes(events);
-  records.push_back({frame, 1, std::move(events)});
+  Seal();
+  open_ = ReplayRecord{frame, 1, std::move(events)};
+}
+
+void ReplayTape::Seal() {
+  if (!open_) return;
+  ReplayCodec::AppendRecord(records_, open_->frame - sealedEnd_, *open_);
+  ++recordCount_;
+  sealedEnd_ = open_->frame + open_->frames;
+  open_.reset();
 }
 
 void ReplayTape::AfterFrame(const Digest& digest) {
-  if (full() || replay_.frameCount == 0 || replay_.frameCount % Replay::kCheckpointFrames != 0) return;
-  replay_.checkpoints.push_back(static_cast<uint32_t>(digest()));
-  bytes_ += sizeof(uint32_t);
+  if (full() || frameCount_ == 0 || frameCount_ % Replay::kCheckpointFrames != 0) return;
+  checkpoints_.push_back(static_cast<uint32_t>(digest()));
 }
 
-size_t ReplayTape::eventsHeld() const {
-  size_t events = 0;
-  for (const ReplayRecord& record : replay_.records) events += record.events.size();
-  return events;
+size_t ReplayTape::bytesHeld() const {
+  return records_.size() + 4 * checkpoints_.size() + (open_ ? RecordBytes(open_->events) : 0);
 }
 
-Replay ReplayTape::Finish(uint64_t digest) const {
-  Replay replay = replay_;
-  replay.digest = EndDigest(digest);
-  return replay;
+std::string ReplayTape::Chunk(std::string records, uint64_t recordCount) const {
+  if (open_) {
+    ReplayCodec::AppendRecord(records, open_->frame - sealedEnd_, *open_);
+    ++recordCount;
+  }
+  return ReplayCodec::EncodeChunk(frameCount_ - chunkStart_, recordCount, records, checkpoints_);
 }
 
-ReplayTape::Chunk ReplayTape::TakeChunk() {
-  Chunk chunk{chunkStart_, replay_.frameCount - chunkStart_, std::move(replay_.records),
-              std::move(replay_.checkpoints)};
-  replay_.records.clear();
-  replay_.checkpoints.clear();
-  chunkStart_ = replay_.frameCount;
-  bytes_ += ReplayCodec::kChunkOverhead;
+std::string ReplayTape::File(uint64_t digest) const {
+  std::string file = head_;
+  if (frameCount_ > 0) file += Chunk(records_, recordCount_);
+  return file + End(digest);
+}
+
+std::string ReplayTape::TakeChunk() {
+  Seal();
+  std::string chunk = Chunk(std::move(records_), recordCount_);
+  bytes_ += chunk.size();
+  records_.clear();
+  recordCount_ = 0;
+  checkpoints_.clear();
+  chunkStart_ = sealedEnd_ = frameCount_;
   return chunk;
+}
+
+std::string ReplayTape::End(uint64_t now) const {
+  return ReplayCodec::EncodeEnd(endedAt_.value_or(now));
 }
 
 }  // namespace app

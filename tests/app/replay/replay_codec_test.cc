@@ -123,16 +123,19 @@ std::string Streamed(const Replay& replay, int64_t every) {
   size_t record = 0, checkpoint = 0;
   for (int64_t first = 0; first < replay.frameCount; first += every) {
     const int64_t frames = std::min(every, replay.frameCount - first);
-    std::vector<ReplayRecord> records;
-    for (; record < replay.records.size() && replay.records[record].frame < first + frames; ++record) {
+    std::string records;
+    uint64_t count = 0;
+    for (int64_t next = first;
+         record < replay.records.size() && replay.records[record].frame < first + frames; ++record, ++count) {
       EXPECT_LE(replay.records[record].frame + replay.records[record].frames, first + frames);
-      records.push_back(replay.records[record]);
+      ReplayCodec::AppendRecord(records, replay.records[record].frame - next, replay.records[record]);
+      next = replay.records[record].frame + replay.records[record].frames;
     }
     const auto due = static_cast<size_t>((first + frames) / Replay::kCheckpointFrames);
     const std::vector<uint32_t> checkpoints(replay.checkpoints.begin() + static_cast<long>(checkpoint),
                                             replay.checkpoints.begin() + static_cast<long>(due));
     checkpoint = due;
-    file += ReplayCodec::EncodeChunk(first, frames, records, checkpoints);
+    file += ReplayCodec::EncodeChunk(frames, count, records, checkpoints);
   }
   return file + ReplayCodec::EncodeEnd(replay.digest);
 }

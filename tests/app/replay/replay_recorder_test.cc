@@ -62,7 +62,7 @@ TEST(ReplayRecorderTest, MemoryHoldsTheRunUnderWayWhateverCameBefore) {
   for (int run = 1; run <= 30; ++run) {
     session.Ask(R"({"cmd":"load","scene":"Game"})");
     FlyARun(session);
-    held.push_back(session.recorder().eventsHeld());
+    held.push_back(session.recorder().bytesHeld());
   }
   EXPECT_GT(held[0], 0u) << "the run under way is held";
   EXPECT_EQ(held[1], held[29]) << "in the second run and in the thirtieth";

@@ -51,14 +51,13 @@ TEST(ReplayTapeTest, ATapeStopsWhereTheReaderWouldRefuseAndWhatItHoldsReadsBack)
       tape.AfterFrame(digest);
     }
     EXPECT_TRUE(tape.full()) << feed.what;
-    const Replay replay = tape.Finish(~0ull);
-    EXPECT_EQ(replay.digest, static_cast<uint64_t>(replay.frameCount))
-        << feed.what << ": the state it stopped in";
-    const std::string file = ReplayCodec::Encode(replay);
+    const std::string file = tape.File(~0ull);
     EXPECT_LE(file.size(), kMaxFileBytes) << feed.what;
     const ReplayCodec::Decoded decoded = ReplayCodec::Decode(file);
     ASSERT_TRUE(decoded.replay) << feed.what << ": " << decoded.error;
-    EXPECT_EQ(decoded.replay->frameCount, replay.frameCount) << feed.what;
+    EXPECT_EQ(decoded.replay->frameCount, tape.frameCount()) << feed.what;
+    EXPECT_EQ(decoded.replay->digest, static_cast<uint64_t>(tape.frameCount()))
+        << feed.what << ": the state it stopped in";
   }
 }
 
