@@ -111,9 +111,11 @@ class ByteReader {
   }
   template <class T>
   T Fixed() {
-    std::array<uint8_t, sizeof(T)> bits{};
+    if (!ok()) return T{};
     if (left() < sizeof(T)) return Truncated(), T{};
-    for (uint8_t& b : bits) b = U8();
+    std::array<uint8_t, sizeof(T)> bits;
+    std::memcpy(bits.data(), bytes_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
     return std::bit_cast<T>(bits);
   }
