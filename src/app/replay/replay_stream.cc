@@ -16,7 +16,7 @@ std::unique_ptr<ReplayStream> ReplayStream::Open(const std::filesystem::path& pa
   }
   std::unique_ptr<ReplayStream> stream(new ReplayStream(path, file, ReplayTape(std::move(start), frameTime)));
   stream->Write(stream->tape_.head());
-  if (std::fflush(file) != 0) stream->failed_ = true;
+  if (std::fflush(file) != 0) stream->Fail();
   return stream;
 }
 
@@ -30,9 +30,13 @@ ReplayStream::~ReplayStream() {
   if (file_) std::fclose(file_);
 }
 
+void ReplayStream::Fail() {
+  if (error_.empty()) error_ = std::strerror(errno);
+}
+
 void ReplayStream::Write(const std::string& bytes) {
-  if (failed_) return;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  if (!error_.empty()) return;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
 }
 
 void ReplayStream::AfterFrame() {
@@ -46,16 +50,16 @@ void ReplayStream::Flush() {
   lastFlush_ = std::chrono::steady_clock::now();
   if (tape_.framesSinceChunk() == 0) return;
   Write(tape_.TakeChunk());
-  if (!failed_ && std::fflush(file_) != 0) failed_ = true;
+  if (error_.empty() && std::fflush(file_) != 0) Fail();
 }
 
 bool ReplayStream::Close(uint64_t digest) {
   Flush();
   Write(tape_.End(digest));
-  const bool closed = std::fclose(file_) == 0;
+  if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
-  if (failed_ || !closed) {
-    engine::Log::Error("Replays: cannot write " + path_.string() + ": " + std::strerror(errno));
+  if (!error_.empty()) {
+    engine::Log::Error("Replays: cannot write " + path_.string() + ": " + error_);
     return false;
   }
   engine::Log::Info("Replay written to " + path_.string());

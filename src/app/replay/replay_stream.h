@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/replay/replay_tape.h"
 
@@ -36,12 +37,14 @@ class ReplayStream {
   ReplayStream(std::filesystem::path path, std::FILE* file, ReplayTape tape);
   void Flush();
   void Write(const std::string& bytes);
+  // Keeps the first error; nothing more is written after it.
+  void Fail();
 
   std::filesystem::path path_;
   std::FILE* file_;
   ReplayTape tape_;
   std::chrono::steady_clock::time_point lastFlush_;
-  bool failed_ = false;
+  std::string error_;
 };
 
 }  // namespace app
