@@ -210,7 +210,8 @@ TEST(ReplayRunTest, AKilledRecordingPlaysToItsLastChunk) {
   EXPECT_LE(frames, 300);
   const auto played = Replay({recorded.string()});
   EXPECT_EQ(played.exitCode, 1) << played.output;
-  EXPECT_NE(played.output.find("The replay stops at frame " + std::to_string(frames) + " "), std::string::npos)
+  EXPECT_NE(played.output.find("The replay stops at frame " + std::to_string(frames) + " "),
+            std::string::npos)
       << played.output;
   EXPECT_NE(played.output.find("it kept to it until then"), std::string::npos) << played.output;
 }
