@@ -33,7 +33,6 @@ class ReplayPlayer {
   ReplayPlayer(const Replay& replay, engine::Runtime& runtime, Face face);
 
   bool done() const { return frame_ >= replay_.frameCount || mismatch_.has_value(); }
-  int64_t frame() const { return frame_; }
   // Before the next frame: what reached the game then goes in; returns that frame's time.
   float BeforeFrame();
   // After it: compares the state at each checkpoint and at the end.
