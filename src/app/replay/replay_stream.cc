@@ -1,14 +1,24 @@
 #include "app/replay/replay_stream.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/core/log.h"
+#include "platform/system/plain_file.h"
 
 namespace app {
 
 std::unique_ptr<ReplayStream> ReplayStream::Open(const std::filesystem::path& path, ReplayStart start,
                                                  float frameTime) {
+  // A recording replaces only a plain file: never a device, a pipe, a folder or a link at the path.
+  if (const std::optional<std::string> why = engine::WhyNotAPlainFile(path)) {
+    engine::Log::Error("Replays: cannot write " + path.string() + ": " + *why);
+    return nullptr;
+  }
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) {
     engine::Log::Error("Replays: cannot write " + path.string() + ": " + std::strerror(errno));
@@ -56,6 +66,8 @@ void ReplayStream::Flush() {
 bool ReplayStream::Close(uint64_t digest) {
   Flush();
   Write(tape_.End(digest));
+  // Every byte on the disk before it counts as written, so a full disk is an error, not a short file.
+  if (error_.empty() && (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)) Fail();
   if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
   if (!error_.empty()) {
