@@ -3,6 +3,7 @@
 #include "menu/car_menu.h"
 #include "menu/menu_controller.h"
 #include "menu/mod_ekran.h"
+#include "services/reklam_script.h"
 
 namespace game {
 
@@ -29,6 +30,22 @@ void RestoreApplicationState(const ApplicationStatics& statics) {
   ModEkran::distanceG() = statics.distanceG;
   ModEkran::timeG() = statics.timeG;
   ModEkran::starG() = statics.starG;
+}
+
+AdvertCounters CaptureAdvertCounters() {
+  const ReklamScript* ads = ReklamScript::Instance;
+  if (!ads) return {};
+  return {ads->ikiKatReklamMi, ads->isFreeMoney, ads->isFreeAbility, ads->isGameStart, ads->reklamSirasi};
+}
+
+void RestoreAdvertCounters(const AdvertCounters& counters) {
+  ReklamScript* ads = ReklamScript::Instance;
+  if (!ads) return;
+  ads->ikiKatReklamMi = counters.ikiKatReklamMi;
+  ads->isFreeMoney = counters.isFreeMoney;
+  ads->isFreeAbility = counters.isFreeAbility;
+  ads->isGameStart = counters.isGameStart;
+  ads->reklamSirasi = counters.reklamSirasi;
 }
 
 }  // namespace game

@@ -23,4 +23,20 @@ ApplicationStatics CaptureApplicationState();
 void SetCareerMission(int level);
 void RestoreApplicationState(const ApplicationStatics& statics);
 
+// The advertising component's state that outlives scenes with it: its reward flags, whether the menu
+// has started in this application run, and the exits counted towards the next interstitial.
+struct AdvertCounters {
+  bool ikiKatReklamMi = false;
+  bool isFreeMoney = false;
+  bool isFreeAbility = false;
+  bool isGameStart = false;
+  int reklamSirasi = 0;
+
+  friend bool operator==(const AdvertCounters&, const AdvertCounters&) = default;
+};
+// A fresh component's counters when there is none yet.
+AdvertCounters CaptureAdvertCounters();
+// Onto the component the loaded scene holds; nothing without one.
+void RestoreAdvertCounters(const AdvertCounters& counters);
+
 }  // namespace game

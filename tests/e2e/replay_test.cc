@@ -142,4 +142,78 @@ TEST_F(ReplayTest, AReplayLeavesTheDataFolderAsItWas) {
   EXPECT_TRUE(fs::is_empty(empty));
 }
 
+// Three runs one after another from the results screen's restart: the second exit brings the
+// interstitial, which is closed. The last run kept is the second, which began in the middle of the
+// session with the advertising component counting exits: it plays from its own start.
+TEST(ReplayRunTest, ARunAfterOthersReplaysFromItsOwnStartAlone) {
+  const std::vector<json> crash = {
+      {{"cmd", "slider"}, {"path", "controlCanvas/throttleSlider"}, {"value", 1}},
+      {{"cmd", "joystick"}, {"x", 0.3}, {"y", -1}},
+      {{"cmd", "step"}, {"frames", 30}},
+      {{"cmd", "joystick"}, {"x", 0}, {"y", 0}},
+      {{"cmd", "step"}, {"frames", 1200}},
+      {{"cmd", "tap"}, {"path", "FinishCanvas/Restart"}},
+      {{"cmd", "step"}, {"frames", 200}},
+  };
+  std::vector<json> session = {{{"cmd", "settings.set"}, {"key", "mod"}, {"int", 2}},
+                               {{"cmd", "load"}, {"scene", "Game"}}};
+  session.insert(session.end(), crash.begin(), crash.end());
+  session.insert(session.end(), crash.begin(), crash.end());
+  session.push_back({{"cmd", "ads"}, {"close", true}});
+  session.push_back({{"cmd", "step"}, {"frames", 300}});
+  session.push_back({{"cmd", "ads"}});
+  session.push_back({{"cmd", "quit"}});
+  const fs::path folder = testing_support::SessionFolder("replay-run-after-others");
+  const auto run = testing_support::RunAutomation("replay-run-after-others", session, {"--seed", "9"});
+  ASSERT_EQ(run.answers.size(), session.size()) << run.output.substr(0, 4000);
+  for (const json& answer : run.answers) ASSERT_EQ(answer["ok"], true) << answer.dump();
+  EXPECT_EQ(run.answers[session.size() - 2]["shown"]["interstitial"], 1) << "the second exit showed one";
+
+  const app::ReplayCodec::Decoded last = app::ReplayCodec::Decode(Bytes(folder / "replays" / "last.jlr"));
+  ASSERT_TRUE(last.replay) << last.error;
+  EXPECT_EQ(last.replay->start.scene, "Game");
+  EXPECT_EQ(last.replay->start.adverts.reklamSirasi, 1) << "one exit counted before the second run";
+  EXPECT_LT(last.replay->frameCount, 1500) << "the run alone, none of the frames before it";
+  const auto played = Replay({"last", "--data-dir", folder.string()});
+  EXPECT_EQ(played.exitCode, 0) << played.output;
+  EXPECT_NE(played.output.find("ended as recorded"), std::string::npos) << played.output;
+}
+
+// A recording killed outright leaves what it flushed: the file plays to its last chunk and says
+// where it stops.
+TEST(ReplayRunTest, AKilledRecordingPlaysToItsLastChunk) {
+  const fs::path folder = testing_support::SessionFolder("replay-killed");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const fs::path recorded = folder / "killed.jlr";
+  // The session is killed once it has answered the step, so it dies with those frames run.
+  const char* script = R"sh(cd "$2" || exit 1
+    mkfifo requests || exit 1
+    "$1" --headless --automation --seed 3 --data-dir . --record killed.jlr < requests > answers 2>&1 & game=$!
+    exec 3> requests
+    echo '{"cmd":"tap","path":"MenuCanvas/anaEkran/Play1"}' >&3
+    echo '{"cmd":"step","frames":300}' >&3
+    tries=0
+    until [ "$(cat answers 2>/dev/null | grep -c '^{')" -ge 2 ] || [ $tries -ge 1200 ]; do
+      sleep 0.05; tries=$((tries + 1))
+    done
+    kill -9 $game; wait $game; echo "exit $?")sh";
+  const auto killed =
+      testing_support::RunProgram({"/bin/sh", "-c", script, "sh", JETLANE_BINARY, folder.string()});
+  ASSERT_NE(killed.output.find("exit 137"), std::string::npos) << killed.output;
+
+  const app::ReplayCodec::Decoded decoded = app::ReplayCodec::Decode(Bytes(recorded));
+  ASSERT_TRUE(decoded.replay) << decoded.error << "\n" << killed.output;
+  EXPECT_FALSE(decoded.replay->complete);
+  const int64_t frames = decoded.replay->frameCount;
+  EXPECT_GT(frames, 0) << "chunks went out while the session ran";
+  EXPECT_LE(frames, 300);
+  const auto played = Replay({recorded.string()});
+  EXPECT_EQ(played.exitCode, 1) << played.output;
+  EXPECT_NE(played.output.find("The replay stops at frame " + std::to_string(frames) + " "),
+            std::string::npos)
+      << played.output;
+  EXPECT_NE(played.output.find("it kept to it until then"), std::string::npos) << played.output;
+}
+
 }  // namespace

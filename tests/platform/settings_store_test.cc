@@ -520,6 +520,27 @@ TEST_F(SqliteSettingsStoreTest, RowsOurWriterCannotMakeReadAsAbsentWithOneLineEa
   EXPECT_FALSE(store->TakeNotice()) << "a few bad values are no reset";
 }
 
+// A replay carries the whole progress, so the store takes no key longer than a replay holds: set or
+// found on disk, a longer one is left out with one line.
+TEST_F(SqliteSettingsStoreTest, AKeyLongerThanTheStoreTakesIsLeftOutWithOneLine) {
+  const std::string longest(SettingsStore::kMaxKeyBytes, 'k');
+  const std::string tooLong(SettingsStore::kMaxKeyBytes + 44, 'k');
+  using testing_support::RawSettingsRow;
+  const RawSettingsRow onDisk[] = {{tooLong + "disk", 0, RawSettingsRow::Storage::Integer, 3}};
+  fs::create_directories(folder_);
+  testing_support::WriteRawSettingsRows(folder_, onDisk);
+  Log::ClearCaptured();
+
+  auto store = SettingsStore::OpenDirectory(folder_);
+  EXPECT_FALSE(store->HasKey(onDisk[0].key));
+  store->SetInt(tooLong, 1);
+  store->SetFloat(tooLong, 1);
+  store->SetInt(longest, 2);
+  EXPECT_FALSE(store->HasKey(tooLong));
+  EXPECT_EQ(store->Find(longest), SettingValue::Int(2));
+  EXPECT_EQ(CountLines(LogLevel::Error), 3) << "one for the row on disk, one for each write";
+}
+
 TEST_F(SqliteSettingsStoreTest, AFolderWhereTheFileBelongsIsMovedAsideAndAFreshStoreStarts) {
   fs::create_directories(db());
   WriteBytes(db() / "kept.txt", "whatever was in it");

@@ -1,8 +1,10 @@
 #include "app/automation/automation_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "app/replay/replay_limits.h"
 #include "assets/scene_state.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -96,6 +98,9 @@ void AutomationDriver::Register(std::string name, Handler handler) {
 std::string AutomationDriver::Handle(std::string_view line) {
   Json answer = Json::object();
   auto fail = [&](std::string message) { return Json{{"ok", false}, {"error", std::move(message)}}.dump(); };
+  // A replay could not hold a longer one, so the game does not take it either.
+  if (line.size() > replay_limits::kMaxRequestBytes)
+    return fail("a request is at most " + std::to_string(replay_limits::kMaxRequestBytes) + " bytes long");
   const Json request = Json::parse(line, nullptr, false);
   if (request.is_discarded()) return fail("malformed JSON");
   if (!request.is_object()) return fail("a request must be a JSON object");
@@ -272,14 +277,20 @@ std::string AutomationDriver::Drag(const Json& request, Json& answer) {
   // A finger pressing on the object, sliding sideways a little every frame, then lifting.
   engine::Input& input = runtime_.input();
   const glm::vec2 start(seen.x, seen.y);
-  const float distance = dx->get<float>();
+  const double distance = dx->get<double>();
+  // Every position the finger passes must fit in a replay.
+  const double reach = std::max({std::fabs(static_cast<double>(seen.x)), std::fabs(seen.x + distance),
+                                 std::fabs(static_cast<double>(seen.y))});
+  if (!std::isfinite(distance) || reach > replay_limits::kMaxPointerCoordinate)
+    return "\"dx\" takes the finger too far off the screen";
   input.PointerDown(engine::Input::kMouse, start);
   StepFrames(1);
   for (int64_t i = 1; i <= frames; ++i) {
-    input.PointerMove(engine::Input::kMouse, start + glm::vec2(distance * static_cast<float>(i) / frames, 0));
+    input.PointerMove(engine::Input::kMouse,
+                      start + glm::vec2(static_cast<float>(distance * static_cast<double>(i) / frames), 0));
     StepFrames(1);
   }
-  input.PointerUp(engine::Input::kMouse, start + glm::vec2(distance, 0));
+  input.PointerUp(engine::Input::kMouse, start + glm::vec2(static_cast<float>(distance), 0));
   StepFrames(1);
   answer["frame"] = engine::Time::frameCount();
   return {};
@@ -322,6 +333,8 @@ std::string AutomationDriver::SettingsSet(const Json& request, Json&) {
   std::string key;
   if (std::string error = ReadString(request, "key", key); !error.empty()) return error;
   if (key.empty()) return "\"key\" must not be empty";
+  if (!engine::SettingsStore::TakesKey(key))
+    return "\"key\" is at most " + std::to_string(engine::SettingsStore::kMaxKeyBytes) + " bytes long";
   const auto intValue = request.find("int");
   const auto floatValue = request.find("float");
   if ((intValue == request.end()) == (floatValue == request.end()))

@@ -64,7 +64,7 @@ int RunHeadless(const AppOptions& options) {
          i < frames && !runtime->application().quitRequested() && !engine::EndRequest::Signal(); ++i)
       runFrame();
   }
-  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  if (!recorder.EndSession()) return 1;
   if (const std::optional<int> signal = engine::EndRequest::Signal())
     return engine::EndRequest::ExitCode(*signal);
   return code;

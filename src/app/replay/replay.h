@@ -1,7 +1,8 @@
-// A recorded session: where it started (the seed, the random state, the options that shape play, the
-// statics and the saved progress) and everything that reached the game, frame by frame, with a check
-// of the game's state every second and a digest of where it ended. The replay recorder fills one as
-// the game runs; the replay player feeds one back; the codec turns one into a file and back.
+// A recorded run or session: where it started (the seed, the random state, the options that shape
+// play, the statics, the advertising component's counters and the saved progress) and everything that
+// reached the game, frame by frame, with a check of the game's state every second and a digest of
+// where it ended. The replay recorder fills one as the game runs; the replay player feeds one back;
+// the codec turns one into a file and back.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ struct ReplayStart {
   bool desktopControls = false;
   glm::ivec2 screen{1920, 1080};
   game::ApplicationStatics statics;
+  game::AdvertCounters adverts;
   std::vector<std::pair<std::string, engine::SettingValue>> settings;
 };
 
@@ -93,9 +95,9 @@ struct Replay {
   // The low half of the state's digest after every kCheckpointFrames frames.
   std::vector<uint32_t> checkpoints;
   uint64_t digest = 0;
-  // Where the run this replay keeps began (its race scene loaded), so a window can skip what came
-  // before; -1 when it keeps a whole session.
-  int64_t runStartFrame = -1;
+  // False when the file stops before its end (a recording cut short): it plays to its last frame,
+  // with no digest to compare there.
+  bool complete = true;
 };
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "app/replay/replay_codec.h"
 
-#include <SDL_stdinc.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,16 +7,19 @@
 #include <cstring>
 #include <type_traits>
 
+#include "app/replay/replay_limits.h"
+#include "platform/settings/settings_store.h"
+
 namespace app {
 namespace {
 
+using namespace replay_limits;
+
 constexpr std::string_view kMagic = "JLREPLAY";
-// A day of play at 60 frames a second: longer than any session, short enough that no count in a
-// hostile file makes the player loop for ever.
-constexpr uint64_t kMaxFrames = 60ull * 60 * 60 * 24;
-constexpr size_t kMaxSceneName = 64;
-constexpr size_t kMaxKeyName = 256;
-constexpr int kMaxScreenSide = 16384;
+
+// A file's parts after the magic and the version, each as: u8 kind, varint length, that many bytes,
+// u32 CRC-32 of the three before it.
+enum class Part : uint8_t { Head = 1, Chunk, End };
 
 enum class EventKind : uint8_t {
   Key = 1,
@@ -46,8 +47,19 @@ enum ControlBits : uint32_t {
   kAllControlBits = (1u << 11) - 1,
 };
 
+enum AdvertBits : uint8_t {
+  kIkiKat = 1u << 0,
+  kFreeMoney = 1u << 1,
+  kFreeAbility = 1u << 2,
+  kGameStarted = 1u << 3,
+  kAllAdvertBits = (1u << 4) - 1,
+};
+
 class ByteWriter {
  public:
+  ByteWriter() = default;
+  // Goes on after what `bytes` holds already.
+  explicit ByteWriter(std::string&& bytes) : bytes_(std::move(bytes)) {}
   void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
   template <class T>
   void Fixed(T v) {
@@ -81,13 +93,15 @@ class ByteWriter {
 // once where it matters rather than after every field.
 class ByteReader {
  public:
-  explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  // `base`: where the bytes begin in the file, for the position an error names.
+  explicit ByteReader(std::string_view bytes, size_t base = 0) : bytes_(bytes), base_(base) {}
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
   size_t left() const { return bytes_.size() - at_; }
+  size_t at() const { return at_; }
   void Fail(std::string message) {
-    if (ok()) error_ = std::move(message) + " (at byte " + std::to_string(at_) + ")";
+    if (ok()) error_ = std::move(message) + " (at byte " + std::to_string(base_ + at_) + ")";
   }
 
   uint8_t U8() {
@@ -97,9 +111,11 @@ class ByteReader {
   }
   template <class T>
   T Fixed() {
-    std::array<uint8_t, sizeof(T)> bits{};
+    if (!ok()) return T{};
     if (left() < sizeof(T)) return Truncated(), T{};
-    for (uint8_t& b : bits) b = U8();
+    std::array<uint8_t, sizeof(T)> bits;
+    std::memcpy(bits.data(), bytes_.data() + at_, sizeof(T));
+    at_ += sizeof(T);
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
     return std::bit_cast<T>(bits);
   }
@@ -153,9 +169,10 @@ class ByteReader {
   }
 
  private:
-  void Truncated() { Fail("the file ends too soon"); }
+  void Truncated() { Fail("a part ends too soon"); }
 
   std::string_view bytes_;
+  size_t base_;
   size_t at_ = 0;
   std::string error_;
 };
@@ -232,6 +249,10 @@ void WriteStart(ByteWriter& out, const ReplayStart& s) {
   out.Fixed(s.statics.distanceG);
   out.Fixed(s.statics.timeG);
   out.Signed(s.statics.starG);
+  const game::AdvertCounters& ads = s.adverts;
+  out.U8(static_cast<uint8_t>((ads.ikiKatReklamMi ? kIkiKat : 0) | (ads.isFreeMoney ? kFreeMoney : 0) |
+                              (ads.isFreeAbility ? kFreeAbility : 0) | (ads.isGameStart ? kGameStarted : 0)));
+  out.Signed(ads.reklamSirasi);
   out.Varint(s.settings.size());
   for (const auto& [key, value] : s.settings) {
     out.Text(key);
@@ -283,7 +304,7 @@ ReplayEvent ReadEvent(ByteReader& in) {
         in.Fail("a pointer event is unknown");
       const int64_t pointer = in.Signed();
       return ReplayPointer{static_cast<engine::Input::PointerEvent::Phase>(phase), pointer,
-                           in.Vec2("a pointer position", 1e6f)};
+                           in.Vec2("a pointer position", kMaxPointerCoordinate)};
     }
     case EventKind::Screen:
       return ReplayScreen{ReadScreenSize(in)};
@@ -299,7 +320,7 @@ ReplayEvent ReadEvent(ByteReader& in) {
     case EventKind::Controls:
       return ReadControls(in);
     case EventKind::Request:
-      return ReplayRequest{in.Text("a request", ReplayCodec::kMaxText)};
+      return ReplayRequest{in.Text("a request", kMaxRequestBytes)};
   }
   in.Fail("an event is of an unknown kind");
   return ReplayFocusHidden{};
@@ -307,7 +328,7 @@ ReplayEvent ReadEvent(ByteReader& in) {
 
 ReplayStart ReadStart(ByteReader& in) {
   ReplayStart s;
-  s.build = in.Text("the build name", ReplayCodec::kMaxText);
+  s.build = in.Text("the build name", kMaxRequestBytes);
   s.seed = in.Fixed<uint64_t>();
   s.randomState = in.Fixed<uint64_t>();
   s.scene = in.Text("the scene name", kMaxSceneName);
@@ -325,10 +346,15 @@ ReplayStart ReadStart(ByteReader& in) {
   s.statics.distanceG = in.Float("the mission's distance", 1e9f);
   s.statics.timeG = in.Float("the mission's time", 1e9f);
   s.statics.starG = static_cast<int>(in.Integer("the mission's stars", 0, 1'000'000));
-  const uint64_t rows = in.Count("saved keys", 100'000, 6);
+  const uint8_t flags = in.U8();
+  if (flags & ~kAllAdvertBits) in.Fail("the advert flags hold an unknown flag");
+  s.adverts = {(flags & kIkiKat) != 0, (flags & kFreeMoney) != 0, (flags & kFreeAbility) != 0,
+               (flags & kGameStarted) != 0,
+               static_cast<int>(in.Integer("the interstitial count", 0, 1'000'000'000))};
+  const uint64_t rows = in.Count("saved keys", kMaxSavedKeys, 6);
   s.settings.reserve(rows);
   for (uint64_t i = 0; i < rows && in.ok(); ++i) {
-    std::string key = in.Text("a saved key", kMaxKeyName);
+    std::string key = in.Text("a saved key", engine::SettingsStore::kMaxKeyBytes);
     if (in.ok() && key.empty()) in.Fail("a saved key has no name");
     const uint8_t type = in.U8();
     if (type > static_cast<uint8_t>(engine::SettingType::Float)) in.Fail("a saved key's type is unknown");
@@ -342,95 +368,225 @@ ReplayStart ReadStart(ByteReader& in) {
   return s;
 }
 
-void ReadRecords(ByteReader& in, Replay& replay) {
-  const uint64_t count = in.Count("records", kMaxFrames, 3);
-  replay.records.reserve(count);
-  int64_t next = 0;  // the first frame the next record may hold
+// The number of checkpoints after the frames [first, first + frames).
+uint64_t CheckpointsIn(int64_t first, int64_t frames) {
+  const auto every = static_cast<uint64_t>(Replay::kCheckpointFrames);
+  return static_cast<uint64_t>(first + frames) / every - static_cast<uint64_t>(first) / every;
+}
+
+void ReadHead(ByteReader& in, Replay& replay) {
+  replay.start = ReadStart(in);
+  replay.frameTime = in.Float("the frame time", 1.0f);
+  if (in.ok() && replay.frameTime <= 0) in.Fail("the frame time is not positive");
+}
+
+// Appends a chunk's frames, records and checkpoints to `replay`.
+void ReadChunk(ByteReader& in, Replay& replay) {
+  const int64_t first = replay.frameCount;
+  const uint64_t frames = in.Varint();
+  if (frames < 1 || frames > kMaxFrames - static_cast<uint64_t>(first))
+    in.Fail("a chunk's frames are out of range");
+  if (!in.ok()) return;
+  const auto end = first + static_cast<int64_t>(frames);
+  const uint64_t count = in.Count("records", frames, 3);
+  int64_t next = first;  // the first frame the next record may hold
   for (uint64_t i = 0; i < count && in.ok(); ++i) {
     ReplayRecord record;
     const uint64_t gap = in.Varint();
-    const uint64_t frames = in.Varint();
-    if (gap > kMaxFrames || frames < 1 || frames > kMaxFrames ||
-        static_cast<uint64_t>(next) + gap + frames > static_cast<uint64_t>(replay.frameCount))
-      in.Fail("a record lies outside the replay's frames");
+    const uint64_t lasts = in.Varint();
+    if (gap > frames || lasts < 1 || lasts > frames ||
+        static_cast<uint64_t>(next - first) + gap + lasts > frames)
+      in.Fail("a record lies outside its chunk's frames");
     if (!in.ok()) return;
     record.frame = next + static_cast<int64_t>(gap);
-    record.frames = static_cast<int64_t>(frames);
+    record.frames = static_cast<int64_t>(lasts);
     next = record.frame + record.frames;
-    const uint64_t events = in.Count("events in a frame", 100'000);
+    const uint64_t events = in.Count("events in a frame", kMaxEventsInFrame);
     if (in.ok() && events == 0) in.Fail("a record holds no events");
     record.events.reserve(events);
     for (uint64_t e = 0; e < events && in.ok(); ++e) record.events.push_back(ReadEvent(in));
     replay.records.push_back(std::move(record));
   }
+  const uint64_t checkpoints = in.Count("checkpoints", frames, 4);
+  if (in.ok() && checkpoints != CheckpointsIn(first, static_cast<int64_t>(frames)))
+    in.Fail("the checkpoints do not match the chunk's frames");
+  for (uint64_t i = 0; i < checkpoints && in.ok(); ++i) replay.checkpoints.push_back(in.Fixed<uint32_t>());
+  if (in.ok()) replay.frameCount = end;
 }
 
-Replay ReadPayload(ByteReader& in) {
-  Replay replay;
-  replay.start = ReadStart(in);
-  replay.frameTime = in.Float("the frame time", 1.0f);
-  if (in.ok() && replay.frameTime <= 0) in.Fail("the frame time is not positive");
-  replay.frameCount = in.Integer("the frame count", 0, static_cast<int64_t>(kMaxFrames));
-  ReadRecords(in, replay);
-  const uint64_t checkpoints = in.Count("checkpoints", kMaxFrames, 4);
-  if (in.ok() && checkpoints != static_cast<uint64_t>(replay.frameCount / Replay::kCheckpointFrames))
-    in.Fail("the checkpoints do not match the frame count");
-  replay.checkpoints.reserve(checkpoints);
-  for (uint64_t i = 0; i < checkpoints && in.ok(); ++i) replay.checkpoints.push_back(in.Fixed<uint32_t>());
-  replay.digest = in.Fixed<uint64_t>();
-  replay.runStartFrame = in.Integer("the run's first frame", -1, replay.frameCount);
-  return replay;
+void WritePart(std::string& file, Part part, std::string_view payload) {
+  const size_t start = file.size();
+  ByteWriter out(std::move(file));
+  out.U8(static_cast<uint8_t>(part));
+  out.Varint(payload.size());
+  out.bytes().append(payload);
+  out.Fixed(ReplayCodec::Checksum(std::string_view(out.bytes()).substr(start)));
+  file = std::move(out.bytes());
+}
+
+// One part of a file, read from `at` on.
+struct PartRead {
+  enum class Status { Whole, Cut, Damaged } status = Status::Cut;
+  Part part = Part::Head;
+  std::string_view payload;
+  size_t payloadAt = 0;
+  std::string error;
+};
+
+PartRead ReadPart(std::string_view file, size_t& at) {
+  PartRead read;
+  ByteReader in(file.substr(at), at);
+  const uint8_t part = in.U8();
+  const uint64_t length = in.Varint();
+  if (!in.ok()) return read;  // the file ends inside the part's kind or length
+  if (part < static_cast<uint8_t>(Part::Head) || part > static_cast<uint8_t>(Part::End) ||
+      length > kMaxFileBytes) {
+    read.status = PartRead::Status::Damaged;
+    read.error = "it is damaged: a part is of an unknown kind (at byte " + std::to_string(at) + ")";
+    return read;
+  }
+  if (length + sizeof(uint32_t) > in.left()) return read;
+  const size_t size = in.at() + static_cast<size_t>(length);
+  ByteReader crc(file.substr(at + size, sizeof(uint32_t)));
+  if (crc.Fixed<uint32_t>() != ReplayCodec::Checksum(file.substr(at, size))) {
+    read.status = PartRead::Status::Damaged;
+    read.error = "it is damaged (its checksum does not match at byte " + std::to_string(at) + ")";
+    return read;
+  }
+  read.status = PartRead::Status::Whole;
+  read.part = static_cast<Part>(part);
+  read.payloadAt = at + in.at();
+  read.payload = file.substr(read.payloadAt, static_cast<size_t>(length));
+  at += size + sizeof(uint32_t);
+  return read;
+}
+
+// Reads a part's payload whole with `parse`; an error names what is wrong, empty when all is well.
+template <class Parse>
+std::string ReadWhole(const PartRead& part, Parse parse) {
+  ByteReader in(part.payload, part.payloadAt);
+  parse(in);
+  if (in.ok() && in.left() != 0) in.Fail("a part holds more than it should");
+  return in.ok() ? std::string() : "it is damaged: " + in.error();
 }
 
 }  // namespace
 
-std::string ReplayCodec::Encode(const Replay& replay) {
+std::string ReplayCodec::EncodeHead(const ReplayStart& start, float frameTime) {
+  std::string file(kMagic);
+  ByteWriter version;
+  version.Fixed(kVersion);
+  file += version.bytes();
   ByteWriter out;
-  out.bytes().append(kMagic);
-  out.Fixed(kVersion);
-  WriteStart(out, replay.start);
-  out.Fixed(replay.frameTime);
-  out.Signed(replay.frameCount);
-  out.Varint(replay.records.size());
-  int64_t next = 0;
-  for (const ReplayRecord& record : replay.records) {
-    out.Varint(static_cast<uint64_t>(record.frame - next));
-    out.Varint(static_cast<uint64_t>(record.frames));
-    next = record.frame + record.frames;
-    out.Varint(record.events.size());
-    for (const ReplayEvent& event : record.events) WriteEvent(out, event);
+  WriteStart(out, start);
+  out.Fixed(frameTime);
+  WritePart(file, Part::Head, out.bytes());
+  return file;
+}
+
+void ReplayCodec::AppendRecord(std::string& records, int64_t gap, const ReplayRecord& record) {
+  ByteWriter out(std::move(records));
+  out.Varint(static_cast<uint64_t>(gap));
+  out.Varint(static_cast<uint64_t>(record.frames));
+  out.Varint(record.events.size());
+  for (const ReplayEvent& event : record.events) WriteEvent(out, event);
+  records = std::move(out.bytes());
+}
+
+std::string ReplayCodec::EncodeChunk(int64_t frames, uint64_t recordCount, std::string_view records,
+                                     std::span<const uint32_t> checkpoints) {
+  ByteWriter out;
+  out.bytes().reserve(records.size() + 4 * checkpoints.size() + 32);
+  out.Varint(static_cast<uint64_t>(frames));
+  out.Varint(recordCount);
+  out.bytes().append(records);
+  out.Varint(checkpoints.size());
+  for (uint32_t checkpoint : checkpoints) out.Fixed(checkpoint);
+  std::string part;
+  WritePart(part, Part::Chunk, out.bytes());
+  return part;
+}
+
+std::string ReplayCodec::EncodeEnd(uint64_t digest) {
+  ByteWriter out;
+  out.Fixed(digest);
+  std::string part;
+  WritePart(part, Part::End, out.bytes());
+  return part;
+}
+
+std::string ReplayCodec::Encode(const Replay& replay) {
+  std::string file = EncodeHead(replay.start, replay.frameTime);
+  if (replay.frameCount > 0) {
+    std::string records;
+    int64_t next = 0;
+    for (const ReplayRecord& record : replay.records) {
+      AppendRecord(records, record.frame - next, record);
+      next = record.frame + record.frames;
+    }
+    file += EncodeChunk(replay.frameCount, replay.records.size(), records, replay.checkpoints);
   }
-  out.Varint(replay.checkpoints.size());
-  for (uint32_t checkpoint : replay.checkpoints) out.Fixed(checkpoint);
-  out.Fixed(replay.digest);
-  out.Signed(replay.runStartFrame);
-  out.Fixed(ReplayCodec::Checksum(out.bytes()));
-  return std::move(out.bytes());
+  if (replay.complete) file += EncodeEnd(replay.digest);
+  return file;
+}
+
+size_t ReplayCodec::EncodedSizeBound(const ReplayEvent& event) {
+  if (const auto* request = std::get_if<ReplayRequest>(&event)) return request->line.size() + 12;
+  return 24;  // the largest of the others: a pointer's kind, phase, id and position
 }
 
 ReplayCodec::Decoded ReplayCodec::Decode(std::string_view bytes) {
   const auto fail = [](std::string why) { return Decoded{std::nullopt, std::move(why)}; };
-  constexpr size_t kFrame = kMagic.size() + sizeof(kVersion) + sizeof(uint32_t);
-  if (bytes.size() < kFrame || bytes.substr(0, kMagic.size()) != kMagic)
+  constexpr size_t kPreamble = kMagic.size() + sizeof(kVersion);
+  if (bytes.size() < kPreamble || bytes.substr(0, kMagic.size()) != kMagic)
     return fail("it is not a Jetlane replay");
-  ByteReader header(bytes.substr(kMagic.size(), sizeof(kVersion)));
-  const auto version = header.Fixed<uint16_t>();
+  ByteReader preamble(bytes.substr(kMagic.size(), sizeof(kVersion)));
+  const auto version = preamble.Fixed<uint16_t>();
   if (version != kVersion)
     return fail("it is a replay of format " + std::to_string(version) + "; this build reads format " +
                 std::to_string(kVersion));
-  const std::string_view body = bytes.substr(0, bytes.size() - sizeof(uint32_t));
-  ByteReader trailer(bytes.substr(body.size()));
-  if (trailer.Fixed<uint32_t>() != ReplayCodec::Checksum(body))
-    return fail("it is damaged (its checksum does not match)");
-  ByteReader in(body.substr(kMagic.size() + sizeof(kVersion)));
-  Replay replay = ReadPayload(in);
-  if (in.ok() && in.left() != 0) in.Fail("it holds more than a replay");
-  if (!in.ok()) return fail("it is damaged: " + in.error());
+  size_t at = kPreamble;
+  const PartRead head = ReadPart(bytes, at);
+  if (head.status == PartRead::Status::Cut) return fail("it is damaged: the file ends inside its start");
+  if (head.status == PartRead::Status::Damaged) return fail(head.error);
+  if (head.part != Part::Head) return fail("it is damaged: it does not begin with its start");
+  Replay replay;
+  if (std::string error = ReadWhole(head, [&](ByteReader& in) { ReadHead(in, replay); }); !error.empty())
+    return fail(std::move(error));
+  // A recording cut short (its program killed) ends after its last whole chunk.
+  replay.complete = false;
+  while (at < bytes.size()) {
+    const PartRead part = ReadPart(bytes, at);
+    if (part.status == PartRead::Status::Cut) break;
+    if (part.status == PartRead::Status::Damaged) return fail(part.error);
+    std::string error;
+    if (part.part == Part::Chunk) error = ReadWhole(part, [&](ByteReader& in) { ReadChunk(in, replay); });
+    if (part.part == Part::End)
+      error = ReadWhole(part, [&](ByteReader& in) { replay.digest = in.Fixed<uint64_t>(); });
+    if (part.part == Part::Head)
+      error = "it is damaged: it holds a second start (at byte " + std::to_string(part.payloadAt) + ")";
+    if (!error.empty()) return fail(std::move(error));
+    if (part.part != Part::End) continue;
+    if (at != bytes.size()) return fail("it holds more than a replay (at byte " + std::to_string(at) + ")");
+    replay.complete = true;
+  }
   return {std::move(replay), {}};
 }
 
 uint32_t ReplayCodec::Checksum(std::string_view bytes) {
-  return SDL_crc32(0, bytes.data(), bytes.size());  // the zlib CRC-32
+  // The zlib CRC-32 a byte at a time from a table: ending a long run checks its whole file.
+  static constexpr std::array<uint32_t, 256> kTable = [] {
+    std::array<uint32_t, 256> table{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  uint32_t crc = ~0u;
+  for (const char byte : bytes) crc = kTable[(crc ^ static_cast<uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+  return ~crc;
 }
 
 }  // namespace app

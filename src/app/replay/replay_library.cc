@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/replay/replay_codec.h"
+#include "app/replay/replay_limits.h"
 #include "platform/core/log.h"
 #include "platform/system/plain_file.h"
 
@@ -13,8 +14,6 @@ namespace app {
 namespace {
 
 constexpr std::array<std::string_view, 3> kKeptNames{"last", "best1", "best2"};
-// Hours of play fit in a few megabytes; a bigger file is no replay of ours.
-constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::filesystem::path ReplayLibrary::PathOf(std::string_view name) const {
   return folder_ / "replays" / (std::string(name) + ".jlr");
 }
 
-void ReplayLibrary::Keep(std::string_view name, const Replay& replay) const {
+void ReplayLibrary::Keep(std::string_view name, std::string_view bytes) const {
   if (folder_.empty() || !IsKeptName(name)) return;
   std::error_code error;
   std::filesystem::create_directories(folder_ / "replays", error);
@@ -37,11 +36,11 @@ void ReplayLibrary::Keep(std::string_view name, const Replay& replay) const {
     engine::Log::Error("Replays: cannot make " + (folder_ / "replays").string() + ": " + error.message());
     return;
   }
-  WriteReplayFile(PathOf(name), replay);
+  WriteReplayFile(PathOf(name), bytes);
 }
 
-bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay) {
-  return engine::WritePlainFile(path, ReplayCodec::Encode(replay));
+bool WriteReplayFile(const std::filesystem::path& path, std::string_view bytes) {
+  return engine::WritePlainFile(path, bytes);
 }
 
 std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
@@ -65,7 +64,7 @@ std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
   }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) return refuse(error.message());
-  if (size > kMaxFileBytes) return refuse("it is too big to be a replay");
+  if (size > replay_limits::kMaxFileBytes) return refuse("it is too big to be a replay");
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in && !in.eof()) return refuse("it cannot be read");

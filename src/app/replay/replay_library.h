@@ -21,16 +21,17 @@ class ReplayLibrary {
   static bool IsKeptName(std::string_view name);
   std::filesystem::path PathOf(std::string_view name) const;
 
-  // Writes beside the kept file and renames over it, so a crash mid-write leaves the old one whole.
-  // Logs one error line when the folder cannot take it.
-  void Keep(std::string_view name, const Replay& replay) const;
+  // Writes an encoded replay beside the kept file and renames it over that one, so a crash mid-write
+  // leaves the old one whole. Logs one error line when the folder cannot take it.
+  void Keep(std::string_view name, std::string_view bytes) const;
 
  private:
   std::filesystem::path folder_;
 };
 
-// Writes the replay to `path` through a file beside it; false, after one error line, when it cannot.
-bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay);
+// Writes an encoded replay to `path` through a file beside it; false, after one error line, when it
+// cannot.
+bool WriteReplayFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The replay in `path`; nothing, after one error line naming the file and what is wrong with it.
 std::optional<Replay> ReadReplayFile(const std::filesystem::path& path);

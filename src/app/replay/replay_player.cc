@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app/replay/replay_library.h"
+#include "assets/application_state.h"
 #include "assets/run_digest.h"
 #include "assets/run_pause.h"
 #include "build_settings.h"
@@ -21,6 +22,12 @@ std::string Hex(uint64_t value) {
 }
 
 }  // namespace
+
+std::string ReplayPlayer::Seconds(int64_t frame) const {
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(frame) * replay_.frameTime);
+  return seconds;
+}
 
 std::optional<Replay> ReplayPlayer::Read(const AppOptions& options) {
   return ReadReplayFile(ReplayLibrary(DataFolder(options)).PathOf(options.replay));
@@ -50,6 +57,8 @@ std::unique_ptr<engine::Runtime> ReplayPlayer::StartRuntime(const Replay& replay
     runtime->ui().SetScreenSize(replay.start.screen.x, replay.start.screen.y);
   }
   if (!LoadFirstScene(*runtime, start)) return nullptr;
+  // The component that holds them is made with the scene, or was already there when it was recorded.
+  game::RestoreAdvertCounters(replay.start.adverts);
   return runtime;
 }
 
@@ -133,19 +142,17 @@ void ReplayPlayer::AfterFrame() {
         replay_.checkpoints[index] != static_cast<uint32_t>(game::RunDigest()))
       return Diverged(frame_ - kEvery);
   }
-  if (frame_ == replay_.frameCount && game::RunDigest() != replay_.digest)
+  if (frame_ == replay_.frameCount && replay_.complete && game::RunDigest() != replay_.digest)
     Diverged((frame_ - 1) / kEvery * kEvery);
 }
 
 void ReplayPlayer::Diverged(int64_t lastAlike) {
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.2f", static_cast<double>(lastAlike) * replay_.frameTime);
   const std::string build = std::string("jetlane ") + engine::build_settings::kVersion;
   const std::string why = replay_.start.build == build
                               ? "this build does not play it as it was recorded"
                               : "it was recorded by " + replay_.start.build + " and this is " + build;
   mismatch_ = "The replay went its own way between frames " + std::to_string(lastAlike) + " and " +
-              std::to_string(frame_) + " (" + seconds + " s in): " + why;
+              std::to_string(frame_) + " (" + Seconds(lastAlike) + " s in): " + why;
 }
 
 std::string ReplayPlayer::Verdict() const {
@@ -153,6 +160,9 @@ std::string ReplayPlayer::Verdict() const {
   if (frame_ < replay_.frameCount)
     return "The replay stopped at frame " + std::to_string(frame_) + " of " +
            std::to_string(replay_.frameCount);
+  if (!replay_.complete)
+    return "The replay stops at frame " + std::to_string(frame_) + " (" + Seconds(frame_) +
+           " s in), where its file ends: the recording was cut short there, and it kept to it until then";
   return "The replay ended as recorded: " + std::to_string(frame_) + " frames, digest " + Hex(replay_.digest);
 }
 
@@ -161,7 +171,7 @@ std::string ReplayPlayer::Verdict() const {
 namespace app {
 
 int ReplayPlayer::Report() const {
-  const bool asRecorded = !mismatch_ && frame_ >= replay_.frameCount;
+  const bool asRecorded = !mismatch_ && frame_ >= replay_.frameCount && replay_.complete;
   if (!asRecorded) {
     engine::Log::Error(Verdict());
     return 1;

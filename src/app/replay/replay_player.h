@@ -1,7 +1,8 @@
-// Plays a recorded session back: starts the game where the recording started, on a scratch store in
-// memory (a replay never banks money, writes a best score or touches the player's saved progress),
-// feeds every frame what reached the game then, and checks the state against the recording every
-// second and at the end, saying in one line where it went its own way.
+// Plays a recorded run or session back: starts the game where the recording started (a run's race
+// scene loaded directly, with the snapshot taken as it was built), on a scratch store in memory (a replay
+// never banks money, writes a best score or touches the player's saved progress), feeds every frame what
+// reached the game then, and checks the state against the recording every second and at the end, saying in
+// one line where it went its own way.
 #pragma once
 
 #include <memory>
@@ -32,7 +33,6 @@ class ReplayPlayer {
   ReplayPlayer(const Replay& replay, engine::Runtime& runtime, Face face);
 
   bool done() const { return frame_ >= replay_.frameCount || mismatch_.has_value(); }
-  int64_t frame() const { return frame_; }
   // Before the next frame: what reached the game then goes in; returns that frame's time.
   float BeforeFrame();
   // After it: compares the state at each checkpoint and at the end.
@@ -48,6 +48,8 @@ class ReplayPlayer {
   // The state still matched the recording after `lastAlike` frames and no longer does now.
   void Diverged(int64_t lastAlike);
   glm::vec2 ToScreen(glm::vec2 recorded) const;
+  // Frame `frame`'s time into the replay, as the verdicts give it.
+  std::string Seconds(int64_t frame) const;
 
   const Replay& replay_;
   engine::Runtime& runtime_;

@@ -31,7 +31,7 @@ struct AppOptions {
   std::string exportSounds;     // write every sound as a WAV file into this folder and exit
   std::string exportIcons;      // write the icon in every size into this folder and exit
   // Replays and the autopilot.
-  std::string record;      // write the session's replay here as it ends
+  std::string record;      // stream the session's replay to this file as it is played
   std::string replay;      // play this replay (or "last", "best1", "best2") back and exit
   bool autopilot = false;  // the autopilot flies every run
   // The balance simulator: this many seeded runs flown by the autopilot, one CSV line each.

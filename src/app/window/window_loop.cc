@@ -129,12 +129,6 @@ int WindowLoop::Run(engine::Runtime& runtime) {
       continue;
     }
     actedSinceLastFrame_ |= events.playerActed;
-    // The frames of a replay before the run it keeps run as fast as they can, undrawn.
-    if (player_ && player_->frame() < skipFrames_) {
-      frames_->Step(*player_);
-      lastFrame_ = SDL_GetPerformanceCounter();  // and take no real time that the drawn ones would owe
-      continue;
-    }
     const int due = DueFrames();
     if (due == 0) {
       SDL_Delay(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
@@ -310,7 +304,7 @@ int PlayBack(WindowLoop& loop, const AppOptions& options) {
   const std::unique_ptr<engine::Runtime> runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
   if (!runtime) return 1;
   ReplayPlayer player(*replay, *runtime, Face::Window);
-  loop.Play(player, replay->runStartFrame);
+  loop.Play(player);
   const int code = loop.Run(*runtime);
   return player.done() ? code : player.Report();
 }
@@ -329,11 +323,11 @@ int RunWindowed(const AppOptions& options) {
   loop->Record(recorder);
   engine::DisplayLoss::OnLoss([&] {
     runtime->settings().Flush();
-    if (!options.record.empty()) recorder.WriteTo(options.record);
+    recorder.EndSession();
   });
   const int code = loop->Run(*runtime);
   engine::DisplayLoss::OnLoss({});
-  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  if (!recorder.EndSession()) return 1;
   if (const std::optional<int> signal = engine::EndRequest::Signal())
     return engine::EndRequest::ExitCode(*signal);
   return code;

@@ -36,12 +36,9 @@ class WindowLoop {
   // drawn, writing --screenshot after the last one. Returns the program's exit code.
   int Run(engine::Runtime& runtime);
   // A session being recorded, or a replay played instead of the player's input (the window still
-  // closes on request). Frames of a replay before the run it keeps are run without being drawn.
+  // closes on request).
   void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
-  void Play(ReplayPlayer& player, int64_t skipFrames) {
-    player_ = &player;
-    skipFrames_ = skipFrames;
-  }
+  void Play(ReplayPlayer& player) { player_ = &player; }
 
  private:
   struct Events {
@@ -98,7 +95,6 @@ class WindowLoop {
   bool placed_ = false;
   ReplayRecorder* recorder_ = nullptr;
   ReplayPlayer* player_ = nullptr;
-  int64_t skipFrames_ = 0;
 };
 
 // Opens the window, starts the game in it and runs it; the program's exit code.

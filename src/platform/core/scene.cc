@@ -209,6 +209,7 @@ void Scene::LoadPendingScene() {
   for (const auto& object : objects_)
     if (!object->transform().parent() && !object->survivesLoad_) Destroy(*object);
   DestroyMarked();
+  for (const auto& hook : beforeBuildHooks_) hook(scene->first);
   activeScene_ = scene->first;
   // A scene starts its physics on a whole step, so a seeded run plays the same after any earlier one.
   stepAccumulator_ = 0;

@@ -69,6 +69,10 @@ class Scene : public Service<Scene> {
   void Frame(float unscaledDeltaTime);
   void SetPhysics(PhysicsStepper* physics) { physics_ = physics; }
   void AddEndOfFrameHook(EndOfFrameHook hook) { endOfFrameHooks_.push_back(std::move(hook)); }
+  // Told of a scene about to be built, once the one before it is gone: the moment a replay of what
+  // follows can start from.
+  using BeforeBuildHook = std::function<void(std::string_view scene)>;
+  void AddBeforeBuildHook(BeforeBuildHook hook) { beforeBuildHooks_.push_back(std::move(hook)); }
   // Told of every object just before it is deleted, for engine parts that hold plain pointers.
   using DestroyListener = std::function<void(const GameObject&)>;
   void AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
@@ -141,6 +145,7 @@ class Scene : public Service<Scene> {
   PhysicsStepper* physics_ = nullptr;
   double stepAccumulator_ = 0;
   std::vector<EndOfFrameHook> endOfFrameHooks_;
+  std::vector<BeforeBuildHook> beforeBuildHooks_;
   std::vector<DestroyListener> destroyListeners_;
 };
 

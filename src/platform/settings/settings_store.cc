@@ -81,6 +81,11 @@ void SettingsStore::Adopt(std::vector<StoredSetting>& rows) {
                  ", not a finite number; it reads as absent");
       continue;
     }
+    if (!TakesKey(row.key)) {
+      Log::Error("settings: a key of " + std::to_string(row.key.size()) +
+                 " bytes is longer than any the store takes; it reads as absent");
+      continue;
+    }
     entries_.insert_or_assign(std::move(row.key), Entry{row.value});
   }
   batch_.reserve(entries_.size());
@@ -165,6 +170,11 @@ void SettingsStore::Flush() {
 }
 
 void SettingsStore::Set(std::string_view key, SettingValue value) {
+  if (!TakesKey(key)) {
+    Log::Error("settings: refused a key of " + std::to_string(key.size()) + " bytes; a key is 1 to " +
+               std::to_string(kMaxKeyBytes) + " bytes long");
+    return;
+  }
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     it = entries_.emplace(std::string(key), Entry{value, false, IsCoalesced(key)}).first;

@@ -32,6 +32,11 @@ class SettingsStore final : public Service<SettingsStore> {
   // Commits what is still dirty, so leaving without a Flush loses nothing.
   ~SettingsStore();
 
+  // Longer key names are refused (logged, nothing stored): far longer than any the game uses, and
+  // short enough that the whole progress travels with a replay.
+  static constexpr size_t kMaxKeyBytes = 256;
+  static bool TakesKey(std::string_view key) { return !key.empty() && key.size() <= kMaxKeyBytes; }
+
   // A key holds one type; reading it as the other type gives the default, writing it as the other
   // type replaces it. Only finite floats are saved: writing NaN or an infinity is a programming error.
   int GetInt(std::string_view key, int defaultValue) const;

@@ -43,11 +43,17 @@ class AutomationDriverTest : public testing_support::HeadlessTest {
 
 TEST_F(AutomationDriverTest, BadRequestsAreAnsweredWithAClearErrorAndServingGoesOn) {
   struct Case {
-    const char* request;
+    std::string request;
     const char* error;
   };
+  // What a replay could not hold is refused as it arrives.
+  const std::string longKey(300, 'k');
+  std::string longLine = R"({"cmd":"settings.set","key":"note","int":1,"pad":")";
+  longLine += std::string(4100 - longLine.size(), 'x') + "\"}";
   const Case cases[] = {
       {"{not json", "malformed JSON"},
+      {R"({"cmd":"settings.set","key":")" + longKey + R"(","int":1})", "at most 256 bytes"},
+      {longLine, "at most 4096 bytes"},
       {"[1,2]", "JSON object"},
       {R"({"frames":3})", "\"cmd\""},
       {R"({"cmd":7})", "\"cmd\""},
@@ -72,11 +78,14 @@ TEST_F(AutomationDriverTest, BadRequestsAreAnsweredWithAClearErrorAndServingGoes
   };
   for (const Case& c : cases) {
     const json answer = Ask(c.request);
-    EXPECT_EQ(answer["ok"], false) << c.request;
-    EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error)) << c.request;
+    EXPECT_EQ(answer["ok"], false) << c.request.substr(0, 80);
+    EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error)) << c.request.substr(0, 80);
   }
   EXPECT_EQ(Ask(R"({"cmd":"scene"})")["name"], "Yard");
-  for (const char* key : {"money", "engine0", "manevra0"}) EXPECT_FALSE(settings().HasKey(key)) << key;
+  for (const std::string& key :
+       {std::string("money"), std::string("engine0"), std::string("manevra0"), longKey})
+    EXPECT_FALSE(settings().HasKey(key)) << key;
+  EXPECT_FALSE(settings().HasKey("note"));
 }
 
 TEST_F(AutomationDriverTest, StepsFindsLoadsAndReadsSettings) {
@@ -237,6 +246,9 @@ TEST_F(AutomationControlsTest, DragsA3DObjectSidewaysFrameByFrame) {
   Step(3);
   EXPECT_EQ(counter->drags, afterRelease) << "no drag once the pointer lifted";
   EXPECT_EQ(Ask(R"({"cmd":"drag","name":"Turntable"})")["ok"], false) << "dx is required";
+  const json far = Ask(R"({"cmd":"drag","name":"Turntable","dx":2e6})");
+  EXPECT_THAT(far.value("error", ""), HasSubstr("too far off the screen")) << "no replay could hold it";
+  EXPECT_EQ(counter->drags, afterRelease) << "and nothing was dragged";
 }
 
 TEST_F(AutomationControlsTest, SoundsAndLinksAreTakenSinceTheLastRequest) {
