@@ -57,7 +57,7 @@ void AddTileSurface(GameObject& tile, int variant) {
     AddVisual(holder, "Ground", GroundMesh(surroundings), glm::vec4(1));
     // Past this the fog has all but swallowed it.
     AddVisual(holder, "Scenery", SceneryMesh(surroundings, variant % kSceneryVariants), glm::vec4(1))
-        .drawDistance = 130;
+        .drawDistance = 110;
     const bool bridged = surroundings == Surroundings::Town;
     if (bridged && variant == 2) AddVisual(holder, "Bridge", BridgeMesh(), glm::vec4(1));
     holder.SetActive(kind == 0);
@@ -154,12 +154,10 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
       break;
   }
   AddLamps(vehicle, shape.size.z + 0.02f, shape.size.x * 0.66f);
-  // A soft shadow: two dark layers, the wider one fainter, just above the lane marks.
-  const float ground = 0.03f - kVehicleStandDepth;
-  for (const float grow : {1.0f, 1.25f})
-    AddVisual(vehicle, "Shadow", VehicleShadowMesh(), {0, 0, 0, grow > 1 ? 0.16f : 0.24f}, {0, ground, 0})
-        .transform()
-        .SetLocalScale({shape.size.x * 0.42f * grow, 1, shape.size.z * 0.56f * grow});
+  // A shadow just above the lane marks, a disc stretched a little past the vehicle's footprint.
+  AddVisual(vehicle, "Shadow", VehicleShadowMesh(), {0, 0, 0, 0.3f}, {0, 0.03f - kVehicleStandDepth, 0})
+      .transform()
+      .SetLocalScale({shape.size.x * 0.48f, 1, shape.size.z * 0.62f});
   vehicle.AddComponent<NearCameraFade>().halfLength = shape.size.z / 2;
 }
 

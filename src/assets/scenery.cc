@@ -18,7 +18,7 @@ constexpr float kTileLength = 30;
 constexpr float kGroundEdge = 10.9f;  // where the paved shoulder ends
 constexpr float kGroundLevel = -7.25f;
 // Cuts across the ground, from the shoulder out; the last strip reaches past the fog.
-constexpr std::array<float, 6> kGroundCuts = {kGroundEdge, 16, 26, 42, 70, 170};
+constexpr std::array<float, 4> kGroundCuts = {kGroundEdge, 18, 30, 44};
 constexpr int kGroundRows = 2;
 
 // The ground's height: the same on every surroundings and the same at both ends of a tile (its
@@ -83,9 +83,15 @@ void AddGround(Mesh& m, Surroundings surroundings) {
 }
 
 // A cone of leaves on a trunk, or a cactus of three boxes, or a palm.
+// What stands beside the road shows only its faces towards the road and towards the oncoming view;
+// the cameras all look forward along the road from over it.
+uint8_t SeenFaces(float x) {
+  return Mesh::kBack | (x < 0 ? Mesh::kRight : Mesh::kLeft);
+}
+
 void AddTree(Mesh& m, glm::vec3 base, float height, glm::vec3 leaves) {
   m.paint = {0.42f, 0.3f, 0.2f};
-  m.AddBox(base + glm::vec3(0, height * 0.2f, 0), {0.35f, height * 0.4f, 0.35f}, Mesh::kSides);
+  m.AddBox(base + glm::vec3(0, height * 0.2f, 0), {0.35f, height * 0.4f, 0.35f}, SeenFaces(base.x));
   m.paint = leaves;
   const float radius = height * 0.3f;
   const glm::vec3 tip = base + glm::vec3(0, height, 0), ring = base + glm::vec3(0, height * 0.3f, 0);
@@ -108,10 +114,10 @@ void AddCactus(Mesh& m, glm::vec3 base, float height) {
 // A house or a block of flats: walls, a darker band of windows and a roof.
 void AddBuilding(Mesh& m, glm::vec3 base, glm::vec3 size, glm::vec3 walls, bool pitched) {
   m.paint = walls;
-  m.AddBox(base + glm::vec3(0, size.y / 2, 0), size, Mesh::kSides | Mesh::kTop);
+  m.AddBox(base + glm::vec3(0, size.y / 2, 0), size, SeenFaces(base.x) | Mesh::kTop);
   m.paint = walls * 0.45f;
   for (float y = 2; y + 1 < size.y; y += 3)
-    m.AddBox(base + glm::vec3(0, y, 0), {size.x + 0.06f, 0.9f, size.z + 0.06f}, Mesh::kSides);
+    m.AddBox(base + glm::vec3(0, y, 0), {size.x + 0.06f, 0.9f, size.z + 0.06f}, SeenFaces(base.x));
   if (!pitched) return;
   m.paint = {0.62f, 0.22f, 0.16f};
   const float top = base.y + size.y, ridge = top + size.x * 0.4f;
@@ -144,7 +150,7 @@ void AddProps(Mesh& m, Surroundings surroundings, int variant) {
     const bool sea = surroundings == Surroundings::Coast && side < 0;
     if (sea) continue;
     for (int i = 0; i < 3; ++i) {
-      const float x = side * scatter.Range(14, 48), z = scatter.Range(1, 29);
+      const float x = side * scatter.Range(14, 40), z = scatter.Range(1, 29);
       const glm::vec3 base = OnGround(x, z);
       switch (surroundings) {
         case Surroundings::Fields:

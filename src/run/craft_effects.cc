@@ -22,8 +22,8 @@ void CraftEffects::OnStart() {
   stars_ = run.toplananStar;
   health_ = run.health;
   nitro_ = run.nosTime;
-  if (const PlaneTrigger* trigger = gameObject().GetComponent<PlaneTrigger>())
-    nearMisses_ = trigger->makasCount;
+  trigger_ = gameObject().GetComponent<PlaneTrigger>();
+  if (trigger_) nearMisses_ = trigger_->makasCount;
 }
 
 void CraftEffects::OnAfterFrame() {
@@ -32,9 +32,8 @@ void CraftEffects::OnAfterFrame() {
   const glm::vec3 at = transform().position();
   if (exhaust) exhaust->intensity = craft.isFinal ? 0 : 0.35f + craft.throttle + (run.isNos ? 1 : 0);
   if (!carried) return;
-  if (const PlaneTrigger* trigger = gameObject().GetComponent<PlaneTrigger>();
-      trigger && trigger->makasCount != nearMisses_) {
-    nearMisses_ = trigger->makasCount;
+  if (trigger_ && trigger_->makasCount != nearMisses_) {
+    nearMisses_ = trigger_->makasCount;
     carried->Emit(nearMiss, at + glm::vec3(0, -0.4f, 0));
   }
   if (run.gold != coins_) {

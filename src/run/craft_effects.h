@@ -16,6 +16,8 @@ class ParticleSystem;
 
 namespace game {
 
+class PlaneTrigger;
+
 class CraftEffects : public engine::Component {
  public:
   // Carried by the craft (sparks, pickup bursts) and by the road (what is left behind).
@@ -33,6 +35,7 @@ class CraftEffects : public engine::Component {
   void OnAfterFrame() override;
 
  private:
+  const PlaneTrigger* trigger_ = nullptr;
   int nearMisses_ = 0, coins_ = 0, stars_ = 0, health_ = 0;
   float nitro_ = 0;
   bool crashed_ = false;
