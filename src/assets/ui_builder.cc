@@ -15,6 +15,9 @@
 namespace game::assets {
 namespace {
 
+// The opacity from which a rounded panel casts a shadow.
+constexpr float kLiftedAlpha = 0.9f;
+
 engine::GameObject& MakePlaced(std::string name, engine::Transform& parent, const Place& place) {
   engine::GameObject& object = engine::Scene::Get().CreateObject(std::move(name), &parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
@@ -49,6 +52,8 @@ engine::Image& MakeImage(std::string name, engine::Transform& parent, const Plac
                          std::string sprite) {
   auto& image = MakePanel(std::move(name), parent, place).AddComponent<engine::Image>();
   image.color = color;
+  // A solid panel stands off the screen; a see-through one lies on it.
+  image.shadow = sprite == "rounded" && color.w >= kLiftedAlpha;
   image.sprite = std::move(sprite);
   return image;
 }
@@ -83,7 +88,10 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
 engine::Button& MakeButton(std::string name, engine::Transform& parent, const Place& place,
                            std::string_view caption, std::function<void()> clicked, glm::vec4 color) {
   engine::GameObject& object = MakePlaced(std::move(name), parent, place);
-  object.AddComponent<engine::Image>().color = color;
+  auto& face = object.AddComponent<engine::Image>();
+  face.color = color;
+  face.sprite = "rounded";
+  face.shadow = true;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick = std::move(clicked);
   if (caption.empty()) return button;
@@ -112,9 +120,10 @@ engine::Label& NamedCaption(engine::Button& button, std::string name) {
 
 engine::Transform& MakeOverlay(engine::GameObject& overlay, glm::vec2 panelSize) {
   MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
-  return MakeImage("Panel", overlay.transform(), {anchors::kCenter, {0, 0}, panelSize}, colors::kDialog,
-                   "rounded")
-      .transform();
+  engine::Image& panel = MakeImage("Panel", overlay.transform(), {anchors::kCenter, {0, 0}, panelSize},
+                                   colors::kDialog, "rounded");
+  panel.shadow = true;
+  return panel.transform();
 }
 
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place) {

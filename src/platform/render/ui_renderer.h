@@ -1,6 +1,7 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
-// procedural sprites cropped by their fill, labels as their cached text in the label atlas with a soft
-// shadow, controls darkened while pressed, buttons greyed while disabled and the focused button ringed.
+// procedural sprites (shapes and icons) cropped by their fill, with a soft shadow beneath those that
+// cast one; labels as their cached text in the label atlas with a soft shadow; controls darkened while
+// pressed and lit under the mouse, buttons greyed while disabled and the focused button ringed.
 // Quads of one kind go in one draw call wherever moving them changes no pixel: a quad joins an earlier
 // call of its kind when nothing drawn since overlaps it. The vertex buffer is uploaded only when the UI
 // changed.
@@ -60,6 +61,8 @@ class UiRenderer {
   void AddImage(const UiDrawItem& item, const UiTweens::Look& look);
   // A plain rectangle or a sprite's shape, cropped to its fill.
   void AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color, int kind);
+  // Beneath an image that casts one, falling a little below it.
+  void AddShadow(Rect rect, float scale, float opacity);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
@@ -68,8 +71,8 @@ class UiRenderer {
   int SpriteKind(const std::string& sprite);
   void Upload();
 
-  // Plain, text and each sprite shape.
-  static constexpr int kKinds = 10;
+  // Plain, text, each sprite shape and the shadow.
+  static constexpr int kKinds = 16;
 
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;

@@ -63,7 +63,7 @@ const std::vector<UiSystem::Focusable>& UiSystem::FocusableControls() {
   for (const Placed& placed : placed_) {
     // The joystick is left out: keys and pads steer it themselves.
     const bool kind = dynamic_cast<Button*>(placed.widget) || dynamic_cast<Slider*>(placed.widget);
-    if (kind && Reachable(placed))
+    if (kind && static_cast<Control*>(placed.widget)->takesFocus && Reachable(placed))
       focusable_.push_back({static_cast<Control*>(placed.widget), placed.rect, placed.canvas});
   }
   return focusable_;
@@ -77,6 +77,7 @@ std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
   const Control* focused = focus_.focused();
   CollectWidgets();
+  const Control* hovered = HoveredButton();
   drawList_.clear();
   for (const Placed& placed : placed_) {
     UiDrawItem item{.image = dynamic_cast<const Image*>(placed.widget),
@@ -85,9 +86,16 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
                     .rect = placed.rect,
                     .scale = placed.scale};
     item.focused = focused && item.control == focused;
+    item.hovered = hovered && item.control == hovered;
     if (item.image || item.label) drawList_.push_back(item);
   }
   return drawList_;
+}
+
+const Control* UiSystem::HoveredButton() const {
+  if (!hover_) return nullptr;
+  const auto* button = dynamic_cast<const Button*>(TopmostAt(*hover_));
+  return button && button->interactable() ? button : nullptr;
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {

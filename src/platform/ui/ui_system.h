@@ -65,8 +65,12 @@ class UiSystem : public Service<UiSystem> {
   // object is not under a canvas.
   static std::optional<glm::vec2> CenterOf(const GameObject& object);
 
-  // The active images and labels in draw order, the focused button's marked. Valid until the next
-  // call. Like focus().focused(), it first hands focus on from a button that can no longer be pressed.
+  // Where the mouse rests, for the hover look; nothing while no mouse is over the screen (a finger
+  // has no hover).
+  void SetHover(std::optional<glm::vec2> position) { hover_ = position; }
+
+  // The active images and labels in draw order, the focused and the hovered button's marked. Valid until the
+  // next call. Like focus().focused(), it first hands focus on from a button that can no longer be pressed.
   const std::vector<UiDrawItem>& DrawList();
 
  private:
@@ -103,6 +107,7 @@ class UiSystem : public Service<UiSystem> {
   // Over the widgets as last collected.
   Widget* TopmostAt(glm::vec2 position) const;
   bool Reachable(const Placed& placed) const;
+  const Control* HoveredButton() const;
 
   glm::vec2 screenSize_{1920, 1080};
   std::vector<Canvas*> canvases_;
@@ -111,6 +116,7 @@ class UiSystem : public Service<UiSystem> {
   std::vector<Placed> placed_;
   std::vector<UiDrawItem> drawList_;
   std::vector<Focusable> focusable_;
+  std::optional<glm::vec2> hover_;
   FocusNavigator focus_{*this};
 };
 
