@@ -29,7 +29,7 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   GameObject& screen = Screen("anaEkran", canvas, true);
   menu.anaEkran = &screen;
   Transform& root = screen.transform();
-  MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 100, kTitle, Align::Left);
+  Titled(MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 120, kTitle, Align::Left));
   MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, Text(GameText::Tagline), 44, colors::kAccent,
             Align::Left);
   MakeAnimatedButton(
@@ -72,7 +72,8 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
       "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back2(); },
       kSecondary, menu.back2);
   // Under the back button, clear of the banner at the top's middle.
-  MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 64, kTitle, Align::Left);
+  Titled(MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 72, kTitle,
+                   Align::Left));
   return root;
 }
 
@@ -80,8 +81,8 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
   GameObject& panelRoot = Screen("gorevCanvas", screen, false);
   mode.gorevCanvas = &panelRoot;
   Transform& panel = MakeOverlay(panelRoot, {1100, 720});
-  mode.gorevLevelText =
-      &MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 80, colors::kAccent);
+  mode.gorevLevelText = &Titled(
+      MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 88, colors::kAccent));
   mode.finishText = &MakeLabel("finishText", panel, {kTopCenter, {0, 150}, {1000, 60}},
                                Text(GameText::FinishInLimitedTime), 44);
   mode.distanceText =
@@ -111,8 +112,8 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   MakeAnimatedButton(
       "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back3(); },
       kSecondary, menu.back3);
-  mode.gameModeText = &MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
-                                 Text(GameText::SelectGameMode), 84, kTitle);
+  mode.gameModeText = &Titled(MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
+                                        Text(GameText::SelectGameMode), 96, kTitle));
 
   // Career on the left, the two endless modes on the right, the best scores under them.
   engine::Image& career =
@@ -150,7 +151,8 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("settingsEkran", canvas, false);
   menu.settingsEkran = &overlay;
   Transform& panel = MakeOverlay(overlay, {900, 620});
-  MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 76, colors::kAccent);
+  Titled(MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 84,
+                   colors::kAccent));
   MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
   menu.volumeSlider =
       &MakeSlider("volumeSlider", panel, {kTopCenter, {0, 250}, {700, 60}}, 0, 1, 1, colors::kAccent, true);

@@ -19,6 +19,9 @@
 namespace game::assets {
 namespace {
 
+constexpr float kHeartSide = 56;
+constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
+
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
   return object;
@@ -75,15 +78,21 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   // Health, the pause and the camera buttons, top right.
   engine::Image& healthPanel =
       MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, 90}, {1, 0}}, colors::kPanel, "rounded");
-  MakeImage("HeartIcon", healthPanel.transform(), {kLeftMiddle, {20, 0}, {52, 52}, {0, 0.5f}},
-            colors::kDanger, "heart");
+  // One heart a point of health, those lost left as dark outlines, so the player counts what is left.
   hub.healthSlider =
-      &MakeSlider("healthSlider", healthPanel.transform(), {kLeftMiddle, {90, 0}, {180, 26}, {0, 0.5f}}, 0, 3,
-                  2, colors::kDanger, false);
-  MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II",
-             [&hub] { hub.PauseMenu(); });
-  MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, Text(GameText::Camera),
-             [&hub] { hub.ChangeCamera(); });
+      &MakeSlider("healthSlider", healthPanel.transform(), {kCenter, {0, 0}, {3 * kHeartSide, kHeartSide}}, 0,
+                  3, 2, colors::kDanger, false);
+  engine::Image& lost = *hub.healthSlider->gameObject().GetComponent<engine::Image>();
+  lost.color = kLostHeart;
+  lost.sprite = hub.healthSlider->fill->sprite = "hearts";
+  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "",
+                                     [&hub] { hub.PauseMenu(); });
+  AddIcon(pause, "pause");
+  engine::Button& camera = MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}},
+                                      Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
+  AddIcon(camera, "camera");
+  // Keys work these directly (P, C), so the focus never rings them.
+  for (engine::Button* button : {&pause, &camera}) button->takesFocus = false;
   // Above the nitro button of the control overlay.
   hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
                               {0.3f, 0.65f, 1, 1}, false);
@@ -144,7 +153,7 @@ void BuildCareerHud(GameCanvas& hub, Transform& hud) {
 // A full-screen message shown when the run ends one way or another.
 GameObject& Outcome(std::string name, Transform& hud, std::string_view title, glm::vec4 tint) {
   engine::Image& shade = MakeImage(std::move(name), hud, FillParent(), tint);
-  MakeLabel("Title", shade.transform(), {kCenter, {0, -60}, {1400, 160}}, title, 120);
+  Titled(MakeLabel("Title", shade.transform(), {kCenter, {0, -60}, {1400, 160}}, title, 150));
   return Hidden(shade.gameObject());
 }
 
@@ -163,12 +172,24 @@ void BuildPauseOverlay(GameCanvas& hub) {
   Transform& root = canvas.transform();
   engine::Image& shade = MakeImage("Shade", root, FillParent(), colors::kShade);
   shade.raycastBlocker = true;
-  MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, Text(GameText::Paused), 110);
+  // A solid panel under the title and the choices, so the HUD's panels beneath do not show through.
+  MakeImage("Panel", root, {kCenter, {0, -20}, {680, 720}}, colors::kDialog, "rounded");
+  Titled(MakeLabel("Title", root, {kCenter, {0, -260}, {620, 140}}, Text(GameText::Paused), 120));
   const glm::vec2 size{520, 120};
-  MakeButton(objects::kResume, root, {kCenter, {0, -80}, size}, Text(GameText::Resume),
-             [&hub] { hub.Resume(); });
-  MakeButton("Restart", root, {kCenter, {0, 70}, size}, Text(GameText::Restart), [&hub] { hub.Restart(); });
-  MakeButton("Home", root, {kCenter, {0, 220}, size}, Text(GameText::Garage), [&hub] { hub.Home(); });
+  struct Choice {
+    const char* name;
+    GameText caption;
+    const char* icon;
+    float y;
+    void (GameCanvas::*act)();
+  };
+  for (const Choice& choice : {Choice{objects::kResume, GameText::Resume, "arrow", -80, &GameCanvas::Resume},
+                               Choice{"Restart", GameText::Restart, "restart", 70, &GameCanvas::Restart},
+                               Choice{"Home", GameText::Garage, "home", 220, &GameCanvas::Home}}) {
+    engine::Button& button = MakeButton(choice.name, root, {kCenter, {0, choice.y}, size},
+                                        Text(choice.caption), [&hub, act = choice.act] { (hub.*act)(); });
+    AddIcon(button, choice.icon);
+  }
 }
 
 }  // namespace

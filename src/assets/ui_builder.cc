@@ -111,6 +111,28 @@ engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, 
   return button;
 }
 
+engine::Image& AddIcon(engine::Button& button, std::string sprite, glm::vec4 color) {
+  auto& face = *button.gameObject().GetComponent<engine::RectTransform>();
+  const glm::vec2 size = face.sizeDelta;
+  const float side = size.y * 0.55f;
+  engine::Label* caption = button.gameObject().GetComponentInChildren<engine::Label>(true);
+  if (!caption)
+    return MakeImage("Icon", button.transform(), {anchors::kCenter, {0, 0}, {side, side}}, color, sprite);
+  // The caption keeps its margin at the right and starts past the icon.
+  const float margin = size.y * 0.22f;
+  auto& room = *caption->gameObject().GetComponent<engine::RectTransform>();
+  const float left = margin + side + margin * 0.5f, right = size.x * 0.075f;
+  room.sizeDelta.x = size.x - left - right;
+  room.anchoredPosition.x = (left - right) / 2;
+  return MakeImage("Icon", button.transform(), {anchors::kLeftMiddle, {margin, 0}, {side, side}, {0, 0.5f}},
+                   color, std::move(sprite));
+}
+
+engine::Label& Titled(engine::Label& label) {
+  label.face = engine::Label::Face::Title;
+  return label;
+}
+
 engine::Label& NamedCaption(engine::Button& button, std::string name) {
   engine::Label* caption = button.gameObject().GetComponentInChildren<engine::Label>(true);
   assert(caption && "NamedCaption: make the button with a caption");

@@ -28,7 +28,7 @@ struct Sprite {
   std::string_view name;
   int kind;
 };
-constexpr std::array<Sprite, 13> kSprites = {{{"circle", 2},
+constexpr std::array<Sprite, 15> kSprites = {{{"circle", 2},
                                               {"ring", 3},
                                               {"rounded", 4},
                                               {"heart", 5},
@@ -40,9 +40,11 @@ constexpr std::array<Sprite, 13> kSprites = {{{"circle", 2},
                                               {"camera", 11},
                                               {"home", 12},
                                               {"restart", 13},
-                                              {"lock", 14}}};
+                                              {"lock", 14},
+                                              {"hearts", 15},
+                                              {"back", 16}}};
 // The soft shadow under a lifted image: its rounded shape, blurred. Not a sprite an image names.
-constexpr int kShadow = 15;
+constexpr int kShadow = 17;
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -98,10 +100,6 @@ float Star(vec2 p, float radius, float inner) {
   vec2 ba = inner * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
   float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, radius);
   return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
-}
-float Edge(vec2 p, vec2 a, vec2 b) {
-  vec2 d = normalize(b - a);
-  return (p - a).x * d.y - (p - a).y * d.x;
 }
 // Any triangle, whichever way round its corners are given.
 float Triangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
@@ -159,8 +157,13 @@ float Shape(int kind, vec2 p, vec2 extent) {
   if (kind == 12) return Home(up);
   if (kind == 13) return Restart(up);
   if (kind == 14) return Lock(up);
-  vec2 a = vec2(-0.6, 0.8), b = vec2(0.8, 0.0), c = vec2(-0.6, -0.8);
-  return max(max(Edge(up, a, b), Edge(up, b, c)), Edge(up, c, a));
+  if (kind == 15) {
+    // A row of hearts as many as the rectangle is heights wide, so a gauge's fill shows whole ones.
+    vec2 cell = vec2(mod(up.x + extent.x, 2.0) - 1.0, up.y) * 1.15;
+    return Heart(cell * 0.6 + vec2(0.0, 0.55)) / 0.6 / 1.15;
+  }
+  if (kind == 16) return Triangle(up, vec2(0.6, 0.8), vec2(-0.8, 0.0), vec2(0.6, -0.8));
+  return Triangle(up, vec2(-0.6, 0.8), vec2(0.8, 0.0), vec2(-0.6, -0.8));
 }
 void main() {
   if (kKind == 1) {
@@ -172,7 +175,7 @@ void main() {
     return;
   }
   float coverage = 1.0;
-  if (kKind == 15) {
+  if (kKind == 17) {
     // Fades from a little inside the shape to kShadowBlurPixels outside it.
     float d = RoundedBox(vCoord, vExtent, 0.35);
     float pixels = d / max(fwidth(d), 1e-4);
@@ -401,7 +404,7 @@ int UiRenderer::SpriteKind(const std::string& sprite) {
   if (reportedSprites_.insert(sprite).second)
     Log::Error("Sprite \"" + sprite +
                "\" is not one the renderer draws (circle, ring, rounded, heart, star, check, cross, arrow, "
-               "pause, camera, home, restart, lock); it shows as a plain rectangle");
+               "pause, camera, home, restart, lock, hearts, back); it shows as a plain rectangle");
   return kPlain;
 }
 

@@ -72,7 +72,7 @@ class UiRenderer {
   void Upload();
 
   // Plain, text, each sprite shape and the shadow.
-  static constexpr int kKinds = 16;
+  static constexpr int kKinds = 18;
 
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;
