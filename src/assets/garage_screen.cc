@@ -177,19 +177,24 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
       [&garage] { garage.ReklamIzle(); }, colors::kGood, garage.reklamIzleAnim);
   garage.arti500 = &Badge("arti500", screen, {kTopRight, {-480, 60}, {200, 80}, {1, 0}}, "+500");
 
-  // The arrows either side of the turntable, and the lock and price over an aircraft not yet bought.
+  // The arrows below the turntable, either side of the buy button, clear of every aircraft's wings;
+  // the lock and price over an aircraft not yet bought.
   engine::Button& previous = MakeButton(
-      "PreviousCar", screen, {kLeftMiddle, {400, 60}, {120, 160}, {0, 0.5f}}, "<",
+      "PreviousCar", screen, {kBottomCenter, {-330, -60}, {130, 110}}, "",
       [&garage] { garage.PreviousCar(); }, kArrow);
+  AddIcon(previous, "back");
   previous.gameObject().AddComponent<engine::Animator>();
   garage.previousCar = &previous.gameObject();
   engine::Button& next = MakeButton(
-      "NextCar", screen, {kRightMiddle, {-500, 60}, {120, 160}, {1, 0.5f}}, ">",
-      [&garage] { garage.NextCar(); }, kArrow);
+      "NextCar", screen, {kBottomCenter, {250, -60}, {130, 110}}, "", [&garage] { garage.NextCar(); },
+      kArrow);
+  AddIcon(next, "arrow");
   next.gameObject().AddComponent<engine::Animator>();
   garage.nextCar = &next.gameObject();
   engine::Image& lock = MakeImage("kilitImg", screen, {kCenter, {-40, -200}, {360, 110}}, kLocked, "rounded");
-  MakeLabel("Text", lock.transform(), FillParent(), Text(GameText::Locked), 60, colors::kDanger);
+  MakeImage("Icon", lock.transform(), {kLeftMiddle, {28, 0}, {64, 64}, {0, 0.5f}}, colors::kDanger, "lock");
+  MakeLabel("Text", lock.transform(), {kLeftMiddle, {110, 0}, {230, 110}, {0, 0.5f}}, Text(GameText::Locked),
+            60, colors::kDanger);
   garage.kilitImg = &lock.gameObject();
   garage.kilitAnim = &lock.gameObject().AddComponent<engine::Animator>();
   engine::Button& buy = MakeAnimatedButton(

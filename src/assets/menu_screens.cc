@@ -18,6 +18,7 @@ namespace {
 
 constexpr glm::vec4 kTitle{1, 1, 1, 1};
 constexpr glm::vec4 kSecondary{0.2f, 0.26f, 0.36f, 0.95f};
+constexpr glm::vec4 kDim{0, 0, 0, 0.35f};
 
 GameObject& Screen(const char* name, Transform& parent, bool active) {
   GameObject& screen = MakePanel(name, parent, FillParent());
@@ -97,7 +98,8 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
       &MakeLabel("starText", panel, {kTopCenter, {40, 450}, {120, 70}}, "2", 60, colors::kWhite, Align::Left);
   MakeAnimatedButton(
       "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, Text(GameText::Go),
-      [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim);
+      [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim)
+      .focusFirst = true;
   MakeAnimatedButton(
       "CloseBtn", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
       colors::kDanger, mode.closeAnim);
@@ -109,6 +111,8 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   auto& mode = screen.AddComponent<ModEkran>();
   mode.rateUsTemplate = RatePromptTemplate();
   Transform& root = screen.transform();
+  // The backdrop dimmed, so the turntable beside the panels reads as scenery and not as a choice.
+  MakeImage("Dim", root, FillParent(), kDim);
   MakeAnimatedButton(
       "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back3(); },
       kSecondary, menu.back3);
@@ -117,7 +121,7 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
 
   // Career on the left, the two endless modes on the right, the best scores under them.
   engine::Image& career =
-      MakeImage("Career", root, {kCenter, {-420, 80}, {640, 560}}, colors::kPanel, "rounded");
+      MakeImage("Career", root, {kCenter, {-420, 80}, {640, 560}}, colors::kDialog, "rounded");
   engine::Button& careerButton = MakeAnimatedButton(
       "CareerBtn", career.transform(), {kTopCenter, {0, 40}, {540, 200}}, "", [&mode] { mode.CareerBtn(); },
       colors::kButton, mode.careerAnim);
@@ -128,7 +132,7 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   mode.levelText = &MakeLabel("levelText", career.transform(), {kTopCenter, {0, 350}, {520, 140}}, "1", 120);
 
   engine::Image& endless =
-      MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kPanel, "rounded");
+      MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kDialog, "rounded");
   Transform& side = endless.transform();
   mode.endlessText =
       &MakeLabel("endlessText", side, {kTopCenter, {0, 20}, {600, 80}}, Text(GameText::Endless), 60);
@@ -189,15 +193,16 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   Transform& panel = MakeOverlay(overlay, {1200, 520});
   menu.exitHeader =
       &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}}, Text(GameText::QuitQuestion), 60);
-  // No stands first, where the keys' focus lands, so a stray Enter keeps the game open.
+  // No stands first and takes the focus, so a stray Enter keeps the game open.
   menu.exitYes = &NamedCaption(MakeButton(
                                    "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}},
                                    Text(GameText::Yes), [&menu] { menu.YesQuit(); }, colors::kDanger),
                                "exitYes");
-  menu.exitNo = &NamedCaption(MakeButton(
-                                  "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}},
-                                  Text(GameText::No), [&menu] { menu.NoQuit(); }, colors::kGood),
-                              "exitNo");
+  engine::Button& no = MakeButton(
+      "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, Text(GameText::No),
+      [&menu] { menu.NoQuit(); }, colors::kGood);
+  no.focusFirst = true;
+  menu.exitNo = &NamedCaption(no, "exitNo");
 }
 
 }  // namespace

@@ -189,6 +189,8 @@ void BuildPauseOverlay(GameCanvas& hub) {
     engine::Button& button = MakeButton(choice.name, root, {kCenter, {0, choice.y}, size},
                                         Text(choice.caption), [&hub, act = choice.act] { (hub.*act)(); });
     AddIcon(button, choice.icon);
+    // Back into the run is what the pause overlay is most often for.
+    button.focusFirst = choice.act == &GameCanvas::Resume;
   }
 }
 

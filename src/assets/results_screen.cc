@@ -114,12 +114,16 @@ GameObject& BuildResults(Transform* parent) {
   results.reklamIzleBtn = &offer.gameObject();
   results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
                                       {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
-  MakeAnimatedButton(
-      "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
-      [&results] { results.Restart(); }, colors::kButton, results.restartAnim);
-  MakeAnimatedButton(
+  AddIcon(MakeAnimatedButton(
+              "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
+              [&results] { results.Restart(); }, colors::kButton, results.restartAnim),
+          "restart");
+  // On to the garage is the next step, so one Enter takes it.
+  engine::Button& forward = MakeAnimatedButton(
       "Forward", screen, {kCenter, {740, 380}, {300, 120}}, Text(GameText::Garage),
       [&results] { results.Forward(); }, colors::kButton, results.forwardAnim);
+  forward.focusFirst = true;
+  AddIcon(forward, "home");
 
   engine::Image& loading = MakeImage("loadingScreen", screen, FillParent(), {0.02f, 0.03f, 0.06f, 1});
   loading.raycastBlocker = true;

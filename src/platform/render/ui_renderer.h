@@ -2,9 +2,8 @@
 // procedural sprites (shapes and icons) cropped by their fill, with a soft shadow beneath those that
 // cast one; labels as their cached text in the label atlas with a soft shadow; controls darkened while
 // pressed and lit under the mouse, buttons greyed while disabled and the focused button ringed.
-// Quads of one kind go in one draw call wherever moving them changes no pixel: a quad joins an earlier
-// call of its kind when nothing drawn since overlaps it. The vertex buffer is uploaded only when the UI
-// changed.
+// Quads of one kind go in one draw call wherever moving them changes no pixel (UiBatcher). The vertex
+// buffer is uploaded only when the UI changed.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,6 +17,7 @@
 
 #include "platform/render/label_atlas.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/ui_batcher.h"
 #include "platform/render/ui_tweens.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
@@ -46,14 +46,11 @@ class UiRenderer {
     glm::vec4 color;
   };
   struct Run {
-    int kind;  // 0 plain, 1 text, 2 and up a sprite shape
-    GLuint texture;
     GLint first;
     GLsizei count;
   };
   struct Quad {
     size_t run;
-    Rect bounds;
     std::array<Vertex, 6> vertices;
   };
 
@@ -66,7 +63,6 @@ class UiRenderer {
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
-  size_t RunFor(int kind, GLuint texture, Rect bounds);
   void LayOutVertices();
   int SpriteKind(const std::string& sprite);
   void Upload();
@@ -81,6 +77,8 @@ class UiRenderer {
   std::vector<Quad> quads_;  // in the order of the draw list
   std::vector<Vertex> vertices_;
   std::vector<Vertex> uploaded_;
+  // The draw calls: their kinds and textures from the batcher, where their vertices lie here.
+  UiBatcher batcher_;
   std::vector<Run> runs_;
   std::vector<GLint> runStarts_;  // where each call's next quad goes while the vertices are laid out
   std::set<std::string, std::less<>> reportedSprites_;
