@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_options.h"
-#include "app/window_loop.h"
+#include "app/session/app_options.h"
+#include "app/window/window_loop.h"
 #include "menu/menu_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
