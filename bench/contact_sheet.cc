@@ -11,6 +11,7 @@
 
 #include "app/session/app_options.h"
 #include "app/window/window_loop.h"
+#include "menu/car_menu.h"
 #include "menu/menu_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -79,6 +80,21 @@ const std::vector<Screen>& Screens() {
          Seconds(game, 0.3f);
        }},
       {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }},
+      {"garage-bought",
+       [](bench::HeadlessGame& game) {
+         game::Write(game::kMoney.key, 9000);
+         Menu(game, true);
+         game::CarMenu::Instance->NextCar();
+         game.Frame();
+         game::CarMenu::Instance->BuyCar();
+         Seconds(game, 0.2f);
+       }},
+      {"garage-refused",
+       [](bench::HeadlessGame& game) {
+         Menu(game, true);
+         game.scene().Find("BuyEngine")->GetComponent<engine::Button>()->onClick();
+         Seconds(game, 0.5f);
+       }},
       {"mode",
        [](bench::HeadlessGame& game) {
          Menu(game, true);
