@@ -110,6 +110,13 @@ const std::vector<Screen>& Screens() {
          Seconds(game, 0.5f);
        }},
       {"race-chase", [](bench::HeadlessGame& game) { Race(game, 0, 0); }},
+      {"first-run",
+       [](bench::HeadlessGame& game) {
+         game::Write(game::kHelpShown.key, 1);
+         game::Write(game::kMod.key, 0);
+         game.LoadAndRunFirstFrame(game::kRaceScene);
+         Seconds(game, 5);
+       }},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
       {"pause",
        [](bench::HeadlessGame& game) {

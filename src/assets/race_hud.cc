@@ -11,6 +11,7 @@
 #include "run/aim_mark.h"
 #include "run/control_canvas.h"
 #include "run/dynamic_cross_hair.h"
+#include "run/first_run_hints.h"
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
 #include "services/game_texts.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr float kHeartSide = 56;
 constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
+constexpr glm::vec4 kHint{1.0f, 0.8f, 0.25f, 0.95f};
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
@@ -166,6 +168,23 @@ void BuildOutcomes(GameCanvas& hub, Transform& hud) {
                                 "Collect 0", 64, colors::kAccent);
 }
 
+// A line of advice on a bright badge, hidden until the hints show it.
+GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText text) {
+  engine::Image& badge = MakeImage(std::move(name), hud, place, kHint, "rounded");
+  badge.shadow = true;
+  MakeLabel("Text", badge.transform(), {kCenter, {0, 0}, {place.size.x - 40, place.size.y}}, Text(text), 40,
+            {0.1f, 0.08f, 0.02f, 1});
+  return Hidden(badge.gameObject());
+}
+
+void BuildHints(GameCanvas& hub, Transform& hud) {
+  auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
+  // Just above the throttle it points at, and low over the road for the height.
+  hints.throttleHint =
+      &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
+  hints.heightHint = &Hint("heightHint", hud, {kCenter, {0, 230}, {760, 90}}, GameText::HeightHint);
+}
+
 void BuildPauseOverlay(GameCanvas& hub) {
   engine::Canvas& canvas = MakeCanvas("pauseMenu", 20);
   hub.pauseMenu = &Hidden(canvas.gameObject());
@@ -203,6 +222,7 @@ void BuildRaceHud(GameCanvas& hub) {
   // Later siblings draw on top: the combo and the bonus pop-ups come over the career panel.
   BuildCareerHud(hub, hud);
   BuildStreaksAndCombo(hub, hud);
+  BuildHints(hub, hud);
   BuildOutcomes(hub, hud);
   BuildPauseOverlay(hub);
 }
