@@ -2,8 +2,10 @@
 
 #include "assets/rate_prompt.h"
 #include "assets/ui_builder.h"
+#include "menu/link_notice.h"
 #include "menu/menu_controller.h"
 #include "menu/mod_ekran.h"
+#include "menu/percent_label.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/fold_out.h"
 #include "platform/core/scene.h"
@@ -159,7 +161,11 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
                    colors::kAccent));
   MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
   menu.volumeSlider =
-      &MakeSlider("volumeSlider", panel, {kTopCenter, {0, 250}, {700, 60}}, 0, 1, 1, colors::kAccent, true);
+      &MakeSlider("volumeSlider", panel, {kTopCenter, {-60, 250}, {600, 60}}, 0, 1, 1, colors::kAccent, true);
+  auto& percent = overlay.AddComponent<PercentLabel>();
+  percent.slider = menu.volumeSlider;
+  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {330, 250}, {140, 60}}, "100%", 44,
+                             colors::kWhite, Align::Right);
   MakeButton(
       "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, Text(GameText::PrivacyPolicy),
       [&menu] { menu.PrivacyPolicy(); }, kSecondary);
@@ -205,6 +211,14 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   menu.exitNo = &NamedCaption(no, "exitNo");
 }
 
+// Low over whatever screen is up, including the overlays whose buttons open links.
+void BuildLinkNotice(MenuController& menu, Transform& canvas) {
+  engine::Image& notice = MakeImage("linkNotice", canvas, {{0.5f, 1}, {0, -60}, {1000, 90}, {0.5f, 1}},
+                                    colors::kDialog, "rounded");
+  MakeLabel("Text", notice.transform(), FillParent(), Text(GameText::LinkNotOpened), 40, colors::kAccent);
+  menu.gameObject().AddComponent<LinkNotice>().notice = &notice.gameObject();
+}
+
 }  // namespace
 
 Transform& BuildMenuScreens(MenuController& menu) {
@@ -216,6 +230,7 @@ Transform& BuildMenuScreens(MenuController& menu) {
   BuildSettingsPanel(menu, canvas);
   BuildOtherGamesScreen(menu, canvas);
   BuildQuitDialog(menu, canvas);
+  BuildLinkNotice(menu, canvas);
   return garage;
 }
 

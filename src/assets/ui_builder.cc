@@ -79,6 +79,13 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
   engine::Image& fill = MakeImage("Fill", object.transform(), FillParent(), fillColor);
   fill.fillDirection = slider.direction;
   slider.fill = &fill;
+  // A slider a finger drags wears a knob where the value is, so it reads as something to take hold of.
+  if (interactable) {
+    const float side = std::min(place.size.x, place.size.y) * 1.15f;
+    engine::Image& knob = MakeImage("Handle", object.transform(), {anchors::kCenter, {0, 0}, {side, side}},
+                                    colors::kWhite, "circle");
+    slider.handle = knob.gameObject().GetComponent<engine::RectTransform>();
+  }
   slider.SetRange(minValue, maxValue);
   slider.SetValue(value);
   slider.SetInteractable(interactable);
