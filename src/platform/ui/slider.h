@@ -14,6 +14,8 @@ class RectTransform;
 
 class Slider : public Control {
  public:
+  Slider() : Control(WidgetKind::Slider) {}
+
   FillDirection direction = FillDirection::LeftToRight;
   // Kept at the value's share of the range, filling in the slider's direction.
   Image* fill = nullptr;
