@@ -164,8 +164,8 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
       &MakeSlider("volumeSlider", panel, {kTopCenter, {-60, 250}, {600, 60}}, 0, 1, 1, colors::kAccent, true);
   auto& percent = overlay.AddComponent<PercentLabel>();
   percent.slider = menu.volumeSlider;
-  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {330, 250}, {140, 60}}, "100%", 44,
-                             colors::kWhite, Align::Right);
+  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {360, 250}, {140, 60}}, "100%", 44,
+                             colors::kWhite, Align::Left);
   MakeButton(
       "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, Text(GameText::PrivacyPolicy),
       [&menu] { menu.PrivacyPolicy(); }, kSecondary);

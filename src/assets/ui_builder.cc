@@ -17,6 +17,7 @@ namespace {
 
 // The opacity from which a rounded panel casts a shadow.
 constexpr float kLiftedAlpha = 0.9f;
+constexpr float kLargestKnob = 90;
 
 engine::GameObject& MakePlaced(std::string name, engine::Transform& parent, const Place& place) {
   engine::GameObject& object = engine::Scene::Get().CreateObject(std::move(name), &parent);
@@ -81,7 +82,8 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
   slider.fill = &fill;
   // A slider a finger drags wears a knob where the value is, so it reads as something to take hold of.
   if (interactable) {
-    const float side = std::min(place.size.x, place.size.y) * 1.15f;
+    // A little wider than a thin slider, and no wider than a thumb on a thick one.
+    const float side = std::min(std::min(place.size.x, place.size.y) * 1.15f, kLargestKnob);
     engine::Image& knob = MakeImage("Handle", object.transform(), {anchors::kCenter, {0, 0}, {side, side}},
                                     colors::kWhite, "circle");
     slider.handle = knob.gameObject().GetComponent<engine::RectTransform>();
