@@ -176,10 +176,12 @@ void main() {
   }
   float coverage = 1.0;
   if (kKind == 17) {
-    // Fades from a little inside the shape to kShadowBlurPixels outside it.
-    float d = RoundedBox(vCoord, vExtent, 0.35);
+    // Fades from a little inside the shape to kShadowBlurPixels outside it. A shadow is black, so its
+    // colour's red carries the corner radius of the shape that casts it.
+    float d = RoundedBox(vCoord, vExtent, vColor.r);
     float pixels = d / max(fwidth(d), 1e-4);
-    coverage = 1.0 - smoothstep(-6.0, 18.0, pixels);
+    outColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(-6.0, 18.0, pixels)));
+    return;
   } else if (kKind >= 2) {
     float d = Shape(kKind, vCoord, vExtent);
     coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
@@ -213,6 +215,13 @@ glm::vec4 Tinted(const UiDrawItem& item, glm::vec4 color) {
   // Lit a little as well as ringed, so focus still shows where a neighbour overlaps the ring.
   if (item.focused) return {glm::mix(glm::vec3(color), glm::vec3(1), 0.18f), color.w};
   return color;
+}
+
+// The corners of a shape's shadow, in sprite space: round for a round sprite, those of the rounded
+// panel for the rest, which is what casts shadows.
+float CornerRadius(int kind) {
+  constexpr int kCircle = 2, kRing = 3;
+  return kind == kCircle || kind == kRing ? 1.0f : 0.35f;
 }
 
 glm::vec4 Faded(glm::vec4 color, float opacity) {
@@ -308,7 +317,7 @@ void UiRenderer::AddImage(const UiDrawItem& item, const UiTweens::Look& look) {
   }
   const glm::vec4 color = Faded(Tinted(item, image.color), look.opacity);
   if (color.w <= 0) return;  // an invisible hit area
-  if (image.shadow) AddShadow(rect, item.scale, color.w);
+  if (image.shadow) AddShadow(rect, item.scale, color.w, kind);
   AddSprite(rect, image.fillAmount, image.fillDirection, color, kind);
 }
 
@@ -324,14 +333,14 @@ void UiRenderer::AddSprite(Rect rect, float fillAmount, FillDirection fillDirect
           color, kind, 0);
 }
 
-void UiRenderer::AddShadow(Rect rect, float scale, float opacity) {
+void UiRenderer::AddShadow(Rect rect, float scale, float opacity, int kind) {
   const float blur = kShadowBlurPixels;
   const Rect cast{rect.x, rect.y + kShadowDrop * scale, rect.width, rect.height};
   const Rect shown{cast.x - blur, cast.y - blur, cast.width + 2 * blur, cast.height + 2 * blur};
   const glm::vec2 centre = cast.center();
   const float unit = std::max(std::min(cast.width, cast.height) / 2, 1e-3f);
   AddQuad(shown, (shown.min() - centre) / unit, (shown.max() - centre) / unit, cast.size() / 2.0f / unit,
-          {0, 0, 0, kShadowAlpha * opacity}, kShadow, 0);
+          {CornerRadius(kind), 0, 0, kShadowAlpha * opacity}, kShadow, 0);
 }
 
 void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {

@@ -59,7 +59,7 @@ class UiRenderer {
   // A plain rectangle or a sprite's shape, cropped to its fill.
   void AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color, int kind);
   // Beneath an image that casts one, falling a little below it.
-  void AddShadow(Rect rect, float scale, float opacity);
+  void AddShadow(Rect rect, float scale, float opacity, int kind);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
