@@ -24,6 +24,12 @@ constexpr float kHeartSide = 56;
 constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
 constexpr glm::vec4 kHint{1.0f, 0.8f, 0.25f, 0.95f};
 
+// The race is drawn every frame at the window's budget, and a soft shadow is a large blended quad for a
+// software renderer to fill: the buttons on screen through a run lie flat.
+void LieFlat(engine::Button& button) {
+  button.gameObject().GetComponent<engine::Image>()->shadow = false;
+}
+
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
   return object;
@@ -94,7 +100,10 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
                                       Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
   AddIcon(camera, "camera");
   // Keys work these directly (P, C), so the focus never rings them.
-  for (engine::Button* button : {&pause, &camera}) button->takesFocus = false;
+  for (engine::Button* button : {&pause, &camera}) {
+    button->takesFocus = false;
+    LieFlat(*button);
+  }
   // Above the nitro button of the control overlay.
   hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
                               {0.3f, 0.65f, 1, 1}, false);
@@ -171,7 +180,6 @@ void BuildOutcomes(GameCanvas& hub, Transform& hud) {
 // A line of advice on a bright badge, hidden until the hints show it.
 GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText text) {
   engine::Image& badge = MakeImage(std::move(name), hud, place, kHint, "rounded");
-  badge.shadow = true;
   MakeLabel("Text", badge.transform(), {kCenter, {0, 0}, {place.size.x - 40, place.size.y}}, Text(text), 40,
             {0.1f, 0.08f, 0.02f, 1});
   return Hidden(badge.gameObject());
@@ -242,6 +250,7 @@ void BuildControlOverlay(GameCanvas& hub) {
   engine::Button& nos = MakeButton(objects::kNosDown, root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
                                    Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
+  LieFlat(nos);
   nos.onPress = [&nitro] { nitro.NosDown(); };
   nos.onRelease = [&nitro] { nitro.NosUp(); };
 }
