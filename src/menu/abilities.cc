@@ -36,14 +36,9 @@ const Abilities::Attribute Abilities::kBrakeAttribute{1, [](int n) { return kBra
 const Abilities::Attribute Abilities::kManevraAttribute{
     2, [](int n) { return kManevraUpgrade[n]; }, [](int n) { return kManevraCapCheck[n]; }, kManevraRow};
 
-Abilities::~Abilities() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeAbility);
-}
-
 void Abilities::OnCreate() {
   if (!KeepFirstInstance()) return;
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::FreeAbility, [this] { RewardToFree(); });
+  payout_.Register(ReklamScript::Reward::FreeAbility, [this] { RewardToFree(); });
 }
 
 void Abilities::OnStart() {

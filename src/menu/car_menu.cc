@@ -41,14 +41,9 @@ void Fire(engine::GameObject* object, const char* trigger) {
 
 const ScreenTexts<6, 3> CarMenu::kLabelTexts{kScreenLanguages, kTexts};
 
-CarMenu::~CarMenu() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeMoney);
-}
-
 void CarMenu::OnCreate() {
   if (!KeepFirstInstance()) return;
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
+  payout_.Register(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
 }
 
 void CarMenu::OnStart() {

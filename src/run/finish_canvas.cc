@@ -35,10 +35,6 @@ int PriceRow(engine::Label& figure, engine::Label& money, const engine::ShortTex
 
 }  // namespace
 
-FinishCanvas::~FinishCanvas() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::IkiKat);
-}
-
 void FinishCanvas::OnCreate() {
   KeepFirstInstance();
 }
@@ -49,8 +45,7 @@ void FinishCanvas::OnStart() {
                         speedMonText, makasText, makasMontext, tersSeritText, tersMonText, finalMonText,
                         levelText, totalMoneyText, ektraMoneyText, finalImg, okOrNoLevelImg, loadingScreen) &&
          "FinishCanvas: ResultsScreenTemplate's builder must set every row, mark and button");
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
+  payout_.Register(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
   loadingScreen->SetActive(false);
   i = Read(kMod);
   yourHighText->SetText(engine::IntText(engine::TruncateToInt(GameCanvas::Instance->score)));
