@@ -15,6 +15,8 @@
 #include "assets/run_pause.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
+#include "platform/system/end_request.h"
+#include "platform/window/display_loss.h"
 
 namespace app {
 namespace {
@@ -120,7 +122,7 @@ int WindowLoop::Run(engine::Runtime& runtime) {
   while (!frames || drawn < *frames) {
     if (player_ && player_->done()) return player_->Report();
     const Events events = PumpEvents(runtime);
-    if (events.quit) break;
+    if (events.quit || engine::EndRequest::Signal()) break;
     if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
       SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
       lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
@@ -325,8 +327,15 @@ int RunWindowed(const AppOptions& options) {
   ReplayRecorder recorder(*runtime, options, true, ReplayLibrary(DataFolder(options)));
   if (!LoadFirstScene(*runtime, options)) return 2;
   loop->Record(recorder);
+  engine::DisplayLoss::OnLoss([&] {
+    runtime->settings().Flush();
+    if (!options.record.empty()) recorder.WriteTo(options.record);
+  });
   const int code = loop->Run(*runtime);
+  engine::DisplayLoss::OnLoss({});
   if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  if (const std::optional<int> signal = engine::EndRequest::Signal())
+    return engine::EndRequest::ExitCode(*signal);
   return code;
 }
 

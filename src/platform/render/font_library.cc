@@ -17,6 +17,8 @@ constexpr std::array<FaceFile, 2> kFaceFiles = {{
     {"fonts/BebasNeue-Bold.otf", "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf",
      "fonts-bebas-neue"},
 }};
+// The size a candidate file is opened at to see whether it is a font at all; kept for the labels.
+constexpr int kTrialPixelSize = 32;
 
 size_t Index(Label::Face face) {
   return static_cast<size_t>(face);
@@ -65,13 +67,21 @@ const FontLibrary::File* FontLibrary::FileFor(Label::Face face) {
 bool FontLibrary::FindFile(Label::Face face) {
   const FaceFile& wanted = kFaceFiles[Index(face)];
   File& file = files_[Index(face)];
-  if (const auto found = FindShippedFile(wanted.fileName, wanted.systemPath)) {
-    file.path = *found;
+  // A damaged, empty or foreign file in an earlier place must not hide a good one further on.
+  for (const std::string& candidate : ShippedFileCandidates(wanted.fileName, wanted.systemPath)) {
+    TTF_Font* trial = TTF_OpenFont(candidate.c_str(), kTrialPixelSize);
+    if (!trial) {
+      Log::Error("Text: the font " + candidate + " cannot be used (" + TTF_GetError() +
+                 "); trying the next place");
+      continue;
+    }
+    fonts_.emplace(std::pair{face, kTrialPixelSize}, trial);
+    file.path = candidate;
     return true;
   }
   Log::Error(
       std::string(face == Label::Face::Body ? "Text cannot be drawn" : "Titles are drawn in the body font") +
-      ": no " + wanted.fileName + " next to the program or at " + wanted.systemPath + " (install " +
+      ": no usable " + wanted.fileName + " next to the program or at " + wanted.systemPath + " (install " +
       wanted.package + ")");
   file.failed = true;
   return false;

@@ -1,7 +1,8 @@
 // The fonts labels are drawn in, at every pixel size they ask for: DejaVu Sans for the body of the
 // game's texts and Bebas Neue for titles. A font file is looked for next to the program (a packaged
-// game, or a phone's app assets) and then where Debian installs it. Without the title font, titles
-// are drawn in the body font; without the body font, labels are not drawn and the game plays on.
+// game, or a phone's app assets) and then where Debian installs it; a file on the way that is no font
+// is named in the log and passed over. Without the title font, titles are drawn in the body font;
+// without the body font, labels are not drawn and the game plays on.
 #pragma once
 
 #include <SDL_ttf.h>
