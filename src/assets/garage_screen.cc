@@ -7,12 +7,16 @@
 #include "menu/abilities.h"
 #include "menu/car_menu.h"
 #include "menu/eski_ability.h"
+#include "menu/flight_figures_panel.h"
+#include "menu/purchase_burst.h"
+#include "menu/refusal_note.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/render/ui_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "services/game_texts.h"
 
@@ -24,6 +28,8 @@ constexpr glm::vec4 kLocked{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr glm::vec4 kArrow{0.2f, 0.26f, 0.36f, 0.95f};
 constexpr glm::vec2 kRightMiddle{1, 0.5f};
 constexpr glm::vec2 kBottomCenter{0.5f, 1};
+constexpr glm::vec4 kRefusal{0.55f, 0.08f, 0.08f, 0.96f};
+constexpr int kBurstPieces = 12;
 // The rows of an upgrade panel: one attribute each, stacked.
 constexpr float kRowWidth = 380, kRowStep = 176;
 
@@ -157,6 +163,72 @@ void BuildLegacyPanel(Transform& screen) {
   panel.gameObject().SetActive(false);
 }
 
+// The card under the garage's title: the aircraft's name and its three figures with their bars.
+FlightFiguresPanel& BuildFiguresCard(Transform& screen) {
+  engine::Image& card = MakeImage("FlightFigures", screen, {kTopLeft, {40, 260}, {480, 430}, {0, 0}},
+                                  colors::kPanel, "rounded");
+  auto& panel = card.gameObject().AddComponent<FlightFiguresPanel>();
+  panel.nameText = &Titled(MakeLabel("nameText", card.transform(), {kTopLeft, {28, 14}, {424, 86}, {0, 0}},
+                                     "", 76, colors::kWhite, Align::Left));
+  panel.nameAnim = &panel.nameText->gameObject().AddComponent<engine::Animator>();
+  const std::array<std::pair<const char*, GameText>, FlightFiguresPanel::kFigures> figures = {
+      {{"TopSpeed", GameText::TopSpeed},
+       {"Acceleration", GameText::Acceleration},
+       {"Agility", GameText::Agility}}};
+  for (int i = 0; i < FlightFiguresPanel::kFigures; ++i) {
+    const auto [name, caption] = figures[i];
+    Transform& row =
+        MakePanel(name, card.transform(), {kTopLeft, {28, 116 + 100.0f * i}, {424, 84}, {0, 0}}).transform();
+    FlightFiguresPanel::Row& shown = panel.rows[i];
+    shown.anim = &row.gameObject().AddComponent<engine::Animator>();
+    MakeLabel("Caption", row, {kTopLeft, {0, 0}, {230, 44}, {0, 0}}, Text(caption), 30, colors::kAccent,
+              Align::Left);
+    shown.value = &MakeLabel("value", row, {kTopRight, {0, 0}, {190, 44}, {1, 0}}, "0", 34, colors::kWhite,
+                             Align::Right);
+    shown.bar =
+        &MakeSlider("bar", row, {kTopLeft, {0, 54}, {424, 16}, {0, 0}}, 0, 1, 0, colors::kAccent, false);
+  }
+  return panel;
+}
+
+// Coins and stars, hidden over the whole screen until a purchase throws them.
+PurchaseBurst& BuildBurst(Transform& screen) {
+  GameObject& holder = MakePanel("Burst", screen, FillParent());
+  auto& burst = holder.AddComponent<PurchaseBurst>();
+  for (int i = 0; i < kBurstPieces; ++i) {
+    engine::Image& piece = MakeImage("Piece", holder.transform(), {kTopLeft, {0, 0}, {38, 38}, {0.5f, 0.5f}},
+                                     i % 2 ? colors::kAccent : kCoin, i % 2 ? "star" : "circle");
+    piece.gameObject().SetActive(false);
+    burst.pieces.push_back(&piece);
+  }
+  return burst;
+}
+
+// Over the button, hidden until the refusal it explains.
+GameObject& NoteOn(engine::Button& button, GameText reason) {
+  const float height = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.y;
+  engine::Image& note = MakeImage("refusalNote", button.transform(), FillParent(), kRefusal, "rounded");
+  MakeLabel("Text", note.transform(), FillParent(), Text(reason), height * 0.36f);
+  return note.gameObject();
+}
+
+RefusalNote::Watch PriceRefusal(engine::Animator* animator, engine::Label* price) {
+  engine::Button& button = *animator->gameObject().GetComponent<engine::Button>();
+  return {.animator = animator, .note = &NoteOn(button, GameText::NotEnoughMoney), .price = price};
+}
+
+void ExplainRefusals(Transform& screen, CarMenu& garage, engine::Button& play) {
+  const Abilities& upgrades = *screen.gameObject().GetComponentInChildren<Abilities>(true);
+  auto& notes = screen.gameObject().AddComponent<RefusalNote>();
+  notes.watched = {PriceRefusal(upgrades.engineAnim, upgrades.buyEngineText),
+                   PriceRefusal(upgrades.brakeAnim, upgrades.buyBrakeText),
+                   PriceRefusal(upgrades.manevraAnim, upgrades.buyManevraText),
+                   PriceRefusal(garage.buyAnim, garage.buyCarText),
+                   {.animator = garage.kilitAnim,
+                    .trigger = CarMenu::kLockedTrigger,
+                    .note = &NoteOn(play, GameText::Locked)}};
+}
+
 }  // namespace
 
 void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount>& cars) {
@@ -180,19 +252,24 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
       [&garage] { garage.ReklamIzle(); }, colors::kGood, garage.reklamIzleAnim);
   garage.arti500 = &Badge("arti500", screen, {kTopRight, {-480, 60}, {200, 80}, {1, 0}}, "+500");
 
-  // The arrows either side of the turntable, and the lock and price over an aircraft not yet bought.
+  // The arrows below the turntable, either side of the buy button, clear of every aircraft's wings;
+  // the lock and price over an aircraft not yet bought.
   engine::Button& previous = MakeButton(
-      "PreviousCar", screen, {kLeftMiddle, {400, 60}, {120, 160}, {0, 0.5f}}, "<",
+      "PreviousCar", screen, {kBottomCenter, {-330, -60}, {130, 110}}, "",
       [&garage] { garage.PreviousCar(); }, kArrow);
+  AddIcon(previous, "back");
   previous.gameObject().AddComponent<engine::Animator>();
   garage.previousCar = &previous.gameObject();
   engine::Button& next = MakeButton(
-      "NextCar", screen, {kRightMiddle, {-500, 60}, {120, 160}, {1, 0.5f}}, ">",
-      [&garage] { garage.NextCar(); }, kArrow);
+      "NextCar", screen, {kBottomCenter, {250, -60}, {130, 110}}, "", [&garage] { garage.NextCar(); },
+      kArrow);
+  AddIcon(next, "arrow");
   next.gameObject().AddComponent<engine::Animator>();
   garage.nextCar = &next.gameObject();
   engine::Image& lock = MakeImage("kilitImg", screen, {kCenter, {-40, -200}, {360, 110}}, kLocked, "rounded");
-  MakeLabel("Text", lock.transform(), FillParent(), Text(GameText::Locked), 60, colors::kDanger);
+  MakeImage("Icon", lock.transform(), {kLeftMiddle, {28, 0}, {64, 64}, {0, 0.5f}}, colors::kDanger, "lock");
+  MakeLabel("Text", lock.transform(), {kLeftMiddle, {110, 0}, {230, 110}, {0, 0.5f}}, Text(GameText::Locked),
+            60, colors::kDanger);
   garage.kilitImg = &lock.gameObject();
   garage.kilitAnim = &lock.gameObject().AddComponent<engine::Animator>();
   engine::Button& buy = MakeAnimatedButton(
@@ -201,9 +278,13 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   garage.buyCarText = &PriceOn(buy, "buyCarText", 56);
   garage.buyCarButton = &buy.gameObject();
 
-  MakeAnimatedButton(
+  engine::Button& play = MakeAnimatedButton(
       "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, Text(GameText::Play),
       [&garage] { garage.Play2Btn(); }, colors::kGood, garage.play2Anim);
+
+  FlightFiguresPanel& figures = BuildFiguresCard(screen);
+  ExplainRefusals(screen, garage, play);
+  figures.burst = &BuildBurst(screen);
 }
 
 void ShakeTheLockWhenRefused(engine::UiTweens& tweens) {

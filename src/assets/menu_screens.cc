@@ -2,8 +2,10 @@
 
 #include "assets/rate_prompt.h"
 #include "assets/ui_builder.h"
+#include "menu/link_notice.h"
 #include "menu/menu_controller.h"
 #include "menu/mod_ekran.h"
+#include "menu/percent_label.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/fold_out.h"
 #include "platform/core/scene.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr glm::vec4 kTitle{1, 1, 1, 1};
 constexpr glm::vec4 kSecondary{0.2f, 0.26f, 0.36f, 0.95f};
+constexpr glm::vec4 kDim{0, 0, 0, 0.35f};
 
 GameObject& Screen(const char* name, Transform& parent, bool active) {
   GameObject& screen = MakePanel(name, parent, FillParent());
@@ -30,7 +33,7 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   GameObject& screen = Screen("anaEkran", canvas, true);
   menu.anaEkran = &screen;
   Transform& root = screen.transform();
-  MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 100, kTitle, Align::Left);
+  Titled(MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 120, kTitle, Align::Left));
   MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, Text(GameText::Tagline), 44, colors::kAccent,
             Align::Left);
   MakeAnimatedButton(
@@ -73,7 +76,8 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
       "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back2(); },
       kSecondary, menu.back2);
   // Under the back button, clear of the banner at the top's middle.
-  MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 64, kTitle, Align::Left);
+  Titled(MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 72, kTitle,
+                   Align::Left));
   return root;
 }
 
@@ -81,8 +85,8 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
   GameObject& panelRoot = Screen("gorevCanvas", screen, false);
   mode.gorevCanvas = &panelRoot;
   Transform& panel = MakeOverlay(panelRoot, {1100, 720});
-  mode.gorevLevelText =
-      &MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 80, colors::kAccent);
+  mode.gorevLevelText = &Titled(
+      MakeLabel("gorevLevelText", panel, {kTopCenter, {0, 30}, {900, 100}}, "LEVEL 1", 88, colors::kAccent));
   mode.finishText = &MakeLabel("finishText", panel, {kTopCenter, {0, 150}, {1000, 60}},
                                Text(GameText::FinishInLimitedTime), 44);
   mode.distanceText =
@@ -97,7 +101,8 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
       &MakeLabel("starText", panel, {kTopCenter, {40, 450}, {120, 70}}, "2", 60, colors::kWhite, Align::Left);
   MakeAnimatedButton(
       "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, Text(GameText::Go),
-      [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim);
+      [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim)
+      .focusFirst = true;
   MakeAnimatedButton(
       "CloseBtn", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
       colors::kDanger, mode.closeAnim);
@@ -109,15 +114,17 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   auto& mode = screen.AddComponent<ModEkran>();
   mode.rateUsTemplate = RatePromptTemplate();
   Transform& root = screen.transform();
+  // The backdrop dimmed, so the turntable beside the panels reads as scenery and not as a choice.
+  MakeImage("Dim", root, FillParent(), kDim);
   MakeAnimatedButton(
       "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back3(); },
       kSecondary, menu.back3);
-  mode.gameModeText = &MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
-                                 Text(GameText::SelectGameMode), 84, kTitle);
+  mode.gameModeText = &Titled(MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
+                                        Text(GameText::SelectGameMode), 96, kTitle));
 
   // Career on the left, the two endless modes on the right, the best scores under them.
   engine::Image& career =
-      MakeImage("Career", root, {kCenter, {-420, 80}, {640, 560}}, colors::kPanel, "rounded");
+      MakeImage("Career", root, {kCenter, {-420, 80}, {640, 560}}, colors::kDialog, "rounded");
   engine::Button& careerButton = MakeAnimatedButton(
       "CareerBtn", career.transform(), {kTopCenter, {0, 40}, {540, 200}}, "", [&mode] { mode.CareerBtn(); },
       colors::kButton, mode.careerAnim);
@@ -128,7 +135,7 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   mode.levelText = &MakeLabel("levelText", career.transform(), {kTopCenter, {0, 350}, {520, 140}}, "1", 120);
 
   engine::Image& endless =
-      MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kPanel, "rounded");
+      MakeImage("Endless", root, {kCenter, {420, 80}, {640, 560}}, colors::kDialog, "rounded");
   Transform& side = endless.transform();
   mode.endlessText =
       &MakeLabel("endlessText", side, {kTopCenter, {0, 20}, {600, 80}}, Text(GameText::Endless), 60);
@@ -151,10 +158,15 @@ void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("settingsEkran", canvas, false);
   menu.settingsEkran = &overlay;
   Transform& panel = MakeOverlay(overlay, {900, 620});
-  MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 76, colors::kAccent);
+  Titled(MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 84,
+                   colors::kAccent));
   MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
   menu.volumeSlider =
-      &MakeSlider("volumeSlider", panel, {kTopCenter, {0, 250}, {700, 60}}, 0, 1, 1, colors::kAccent, true);
+      &MakeSlider("volumeSlider", panel, {kTopCenter, {-60, 250}, {600, 60}}, 0, 1, 1, colors::kAccent, true);
+  auto& percent = overlay.AddComponent<PercentLabel>();
+  percent.slider = menu.volumeSlider;
+  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {360, 250}, {140, 60}}, "100%", 44,
+                             colors::kWhite, Align::Left);
   MakeButton(
       "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, Text(GameText::PrivacyPolicy),
       [&menu] { menu.PrivacyPolicy(); }, kSecondary);
@@ -189,15 +201,24 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   Transform& panel = MakeOverlay(overlay, {1200, 520});
   menu.exitHeader =
       &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}}, Text(GameText::QuitQuestion), 60);
-  // No stands first, where the keys' focus lands, so a stray Enter keeps the game open.
+  // No stands first and takes the focus, so a stray Enter keeps the game open.
   menu.exitYes = &NamedCaption(MakeButton(
                                    "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}},
                                    Text(GameText::Yes), [&menu] { menu.YesQuit(); }, colors::kDanger),
                                "exitYes");
-  menu.exitNo = &NamedCaption(MakeButton(
-                                  "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}},
-                                  Text(GameText::No), [&menu] { menu.NoQuit(); }, colors::kGood),
-                              "exitNo");
+  engine::Button& no = MakeButton(
+      "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, Text(GameText::No),
+      [&menu] { menu.NoQuit(); }, colors::kGood);
+  no.focusFirst = true;
+  menu.exitNo = &NamedCaption(no, "exitNo");
+}
+
+// Low over whatever screen is up, including the overlays whose buttons open links.
+void BuildLinkNotice(MenuController& menu, Transform& canvas) {
+  engine::Image& notice = MakeImage("linkNotice", canvas, {{0.5f, 1}, {0, -60}, {1000, 90}, {0.5f, 1}},
+                                    colors::kDialog, "rounded");
+  MakeLabel("Text", notice.transform(), FillParent(), Text(GameText::LinkNotOpened), 40, colors::kAccent);
+  menu.gameObject().AddComponent<LinkNotice>().notice = &notice.gameObject();
 }
 
 }  // namespace
@@ -212,6 +233,7 @@ Transform& BuildMenuScreens(MenuController& menu) {
   BuildSettingsPanel(menu, canvas);
   BuildOtherGamesScreen(menu, canvas);
   BuildQuitDialog(menu, canvas);
+  BuildLinkNotice(menu, canvas);
   return garage;
 }
 

@@ -11,6 +11,7 @@
 #include "run/aim_mark.h"
 #include "run/control_canvas.h"
 #include "run/dynamic_cross_hair.h"
+#include "run/first_run_hints.h"
 #include "run/game_canvas.h"
 #include "run/joystick_controller.h"
 #include "services/game_texts.h"
@@ -18,6 +19,16 @@
 
 namespace game::assets {
 namespace {
+
+constexpr float kHeartSide = 56;
+constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
+constexpr glm::vec4 kHint{1.0f, 0.8f, 0.25f, 0.95f};
+
+// The race is drawn every frame at the window's budget, and a soft shadow is a large blended quad for a
+// software renderer to fill: the buttons on screen through a run lie flat.
+void LieFlat(engine::Button& button) {
+  button.gameObject().GetComponent<engine::Image>()->shadow = false;
+}
 
 GameObject& Hidden(GameObject& object) {
   object.SetActive(false);
@@ -85,15 +96,24 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   // Health, the pause and the camera buttons, top right.
   engine::Image& healthPanel =
       MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, 90}, {1, 0}}, colors::kPanel, "rounded");
-  MakeImage("HeartIcon", healthPanel.transform(), {kLeftMiddle, {20, 0}, {52, 52}, {0, 0.5f}},
-            colors::kDanger, "heart");
+  // One heart a point of health, those lost left as dark outlines, so the player counts what is left.
   hub.healthSlider =
-      &MakeSlider("healthSlider", healthPanel.transform(), {kLeftMiddle, {90, 0}, {180, 26}, {0, 0.5f}}, 0, 3,
-                  2, colors::kDanger, false);
-  MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "II",
-             [&hub] { hub.PauseMenu(); });
-  MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}}, Text(GameText::Camera),
-             [&hub] { hub.ChangeCamera(); });
+      &MakeSlider("healthSlider", healthPanel.transform(), {kCenter, {0, 0}, {3 * kHeartSide, kHeartSide}}, 0,
+                  3, 2, colors::kDanger, false);
+  engine::Image& lost = *hub.healthSlider->gameObject().GetComponent<engine::Image>();
+  lost.color = kLostHeart;
+  lost.sprite = hub.healthSlider->fill->sprite = "hearts";
+  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "",
+                                     [&hub] { hub.PauseMenu(); });
+  AddIcon(pause, "pause");
+  engine::Button& camera = MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}},
+                                      Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
+  AddIcon(camera, "camera");
+  // Keys work these directly (P, C), so the focus never rings them.
+  for (engine::Button* button : {&pause, &camera}) {
+    button->takesFocus = false;
+    LieFlat(*button);
+  }
   // Above the nitro button of the control overlay.
   hub.nosSlider = &MakeSlider("nosSlider", hud, {kBottomRight, {-260, -310}, {230, 22}, {1, 1}}, 0, 5, 5,
                               {0.3f, 0.65f, 1, 1}, false);
@@ -154,7 +174,7 @@ void BuildCareerHud(GameCanvas& hub, Transform& hud) {
 // A full-screen message shown when the run ends one way or another.
 GameObject& Outcome(std::string name, Transform& hud, std::string_view title, glm::vec4 tint) {
   engine::Image& shade = MakeImage(std::move(name), hud, FillParent(), tint);
-  MakeLabel("Title", shade.transform(), {kCenter, {0, -60}, {1400, 160}}, title, 120);
+  Titled(MakeLabel("Title", shade.transform(), {kCenter, {0, -60}, {1400, 160}}, title, 150));
   return Hidden(shade.gameObject());
 }
 
@@ -167,18 +187,48 @@ void BuildOutcomes(GameCanvas& hub, Transform& hud) {
                                 "Collect 0", 64, colors::kAccent);
 }
 
+// A line of advice on a bright badge, hidden until the hints show it.
+GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText text) {
+  engine::Image& badge = MakeImage(std::move(name), hud, place, kHint, "rounded");
+  MakeLabel("Text", badge.transform(), {kCenter, {0, 0}, {place.size.x - 40, place.size.y}}, Text(text), 40,
+            {0.1f, 0.08f, 0.02f, 1});
+  return Hidden(badge.gameObject());
+}
+
+void BuildHints(GameCanvas& hub, Transform& hud) {
+  auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
+  // Just above the throttle it points at, and low over the road for the height.
+  hints.throttleHint =
+      &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
+  hints.heightHint = &Hint("heightHint", hud, {kCenter, {0, 230}, {760, 90}}, GameText::HeightHint);
+}
+
 void BuildPauseOverlay(GameCanvas& hub) {
   engine::Canvas& canvas = MakeCanvas("pauseMenu", 20);
   hub.pauseMenu = &Hidden(canvas.gameObject());
   Transform& root = canvas.transform();
   engine::Image& shade = MakeImage("Shade", root, FillParent(), colors::kShade);
   shade.raycastBlocker = true;
-  MakeLabel("Title", root, {kCenter, {0, -260}, {800, 140}}, Text(GameText::Paused), 110);
+  // A solid panel under the title and the choices, so the HUD's panels beneath do not show through.
+  MakeImage("Panel", root, {kCenter, {0, -20}, {680, 720}}, colors::kDialog, "rounded");
+  Titled(MakeLabel("Title", root, {kCenter, {0, -260}, {620, 140}}, Text(GameText::Paused), 120));
   const glm::vec2 size{520, 120};
-  MakeButton(objects::kResume, root, {kCenter, {0, -80}, size}, Text(GameText::Resume),
-             [&hub] { hub.Resume(); });
-  MakeButton("Restart", root, {kCenter, {0, 70}, size}, Text(GameText::Restart), [&hub] { hub.Restart(); });
-  MakeButton("Home", root, {kCenter, {0, 220}, size}, Text(GameText::Garage), [&hub] { hub.Home(); });
+  struct Choice {
+    const char* name;
+    GameText caption;
+    const char* icon;
+    float y;
+    void (GameCanvas::*act)();
+  };
+  for (const Choice& choice : {Choice{objects::kResume, GameText::Resume, "arrow", -80, &GameCanvas::Resume},
+                               Choice{"Restart", GameText::Restart, "restart", 70, &GameCanvas::Restart},
+                               Choice{"Home", GameText::Garage, "home", 220, &GameCanvas::Home}}) {
+    engine::Button& button = MakeButton(choice.name, root, {kCenter, {0, choice.y}, size},
+                                        Text(choice.caption), [&hub, act = choice.act] { (hub.*act)(); });
+    AddIcon(button, choice.icon);
+    // Back into the run is what the pause overlay is most often for.
+    button.focusFirst = choice.act == &GameCanvas::Resume;
+  }
 }
 
 }  // namespace
@@ -190,6 +240,7 @@ void BuildRaceHud(GameCanvas& hub) {
   // Later siblings draw on top: the combo and the bonus pop-ups come over the career panel.
   BuildCareerHud(hub, hud);
   BuildStreaksAndCombo(hub, hud);
+  BuildHints(hub, hud);
   BuildOutcomes(hub, hud);
   BuildPauseOverlay(hub);
 }
@@ -209,6 +260,7 @@ void BuildControlOverlay(GameCanvas& hub) {
   engine::Button& nos = MakeButton(objects::kNosDown, root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
                                    Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
+  LieFlat(nos);
   nos.onPress = [&nitro] { nitro.NosDown(); };
   nos.onRelease = [&nitro] { nitro.NosUp(); };
 }

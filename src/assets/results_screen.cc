@@ -43,7 +43,7 @@ GameObject& BuildResults(Transform* parent) {
   // Opaque: the race's HUD and outcome overlay beneath would only muddle the figures.
   MakeImage("Shade", screen, FillParent(), {0.02f, 0.04f, 0.09f, 1}).raycastBlocker = true;
   auto& outcome = root.AddComponent<OutcomeBanner>();
-  outcome.label = &MakeLabel("outcomeText", screen, {kTopCenter, {0, 40}, {1700, 110}}, "", 92);
+  outcome.label = &Titled(MakeLabel("outcomeText", screen, {kTopCenter, {0, 40}, {1700, 110}}, "", 104));
   outcome.crashText = Text(GameText::Crashed);
   outcome.timeUpText = Text(GameText::TimeIsUp);
   outcome.unFinishText = Text(GameText::NotEnoughStars);
@@ -52,7 +52,8 @@ GameObject& BuildResults(Transform* parent) {
   engine::Image& panel =
       MakeImage("Panel", screen, {kCenter, {-260, 0}, {980, 760}}, colors::kPanel, "rounded");
   Transform& table = panel.transform();
-  MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, Text(GameText::Results), 72, colors::kAccent);
+  Titled(MakeLabel("Title", table, {kTopCenter, {0, 20}, {900, 90}}, Text(GameText::Results), 80,
+                   colors::kAccent));
   Row(table, 130, {"Distance", "distanceText", "disMonText"}, GameText::RowDistance, results.distanceText,
       results.disMonText);
   Row(table, 200, {"Gold", "goldText", "goldMonText"}, GameText::RowGold, results.goldText,
@@ -113,12 +114,16 @@ GameObject& BuildResults(Transform* parent) {
   results.reklamIzleBtn = &offer.gameObject();
   results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
                                       {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
-  MakeAnimatedButton(
-      "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
-      [&results] { results.Restart(); }, colors::kButton, results.restartAnim);
-  MakeAnimatedButton(
+  AddIcon(MakeAnimatedButton(
+              "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
+              [&results] { results.Restart(); }, colors::kButton, results.restartAnim),
+          "restart");
+  // On to the garage is the next step, so one Enter takes it.
+  engine::Button& forward = MakeAnimatedButton(
       "Forward", screen, {kCenter, {740, 380}, {300, 120}}, Text(GameText::Garage),
       [&results] { results.Forward(); }, colors::kButton, results.forwardAnim);
+  forward.focusFirst = true;
+  AddIcon(forward, "home");
 
   engine::Image& loading = MakeImage("loadingScreen", screen, FillParent(), {0.02f, 0.03f, 0.06f, 1});
   loading.raycastBlocker = true;

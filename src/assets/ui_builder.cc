@@ -15,6 +15,10 @@
 namespace game::assets {
 namespace {
 
+// The opacity from which a rounded panel casts a shadow.
+constexpr float kLiftedAlpha = 0.9f;
+constexpr float kLargestKnob = 90;
+
 engine::GameObject& MakePlaced(std::string name, engine::Transform& parent, const Place& place) {
   engine::GameObject& object = engine::Scene::Get().CreateObject(std::move(name), &parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
@@ -49,6 +53,8 @@ engine::Image& MakeImage(std::string name, engine::Transform& parent, const Plac
                          std::string sprite) {
   auto& image = MakePanel(std::move(name), parent, place).AddComponent<engine::Image>();
   image.color = color;
+  // A solid panel stands off the screen; a see-through one lies on it.
+  image.shadow = sprite == "rounded" && color.w >= kLiftedAlpha;
   image.sprite = std::move(sprite);
   return image;
 }
@@ -74,6 +80,14 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
   engine::Image& fill = MakeImage("Fill", object.transform(), FillParent(), fillColor);
   fill.fillDirection = slider.direction;
   slider.fill = &fill;
+  // A slider a finger drags wears a knob where the value is, so it reads as something to take hold of.
+  if (interactable) {
+    // A little wider than a thin slider, and no wider than a thumb on a thick one.
+    const float side = std::min(std::min(place.size.x, place.size.y) * 1.15f, kLargestKnob);
+    engine::Image& knob = MakeImage("Handle", object.transform(), {anchors::kCenter, {0, 0}, {side, side}},
+                                    colors::kWhite, "circle");
+    slider.handle = knob.gameObject().GetComponent<engine::RectTransform>();
+  }
   slider.SetRange(minValue, maxValue);
   slider.SetValue(value);
   slider.SetInteractable(interactable);
@@ -83,7 +97,10 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
 engine::Button& MakeButton(std::string name, engine::Transform& parent, const Place& place,
                            std::string_view caption, std::function<void()> clicked, glm::vec4 color) {
   engine::GameObject& object = MakePlaced(std::move(name), parent, place);
-  object.AddComponent<engine::Image>().color = color;
+  auto& face = object.AddComponent<engine::Image>();
+  face.color = color;
+  face.sprite = "rounded";
+  face.shadow = true;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick = std::move(clicked);
   if (caption.empty()) return button;
@@ -103,6 +120,28 @@ engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, 
   return button;
 }
 
+engine::Image& AddIcon(engine::Button& button, std::string sprite, glm::vec4 color) {
+  auto& face = *button.gameObject().GetComponent<engine::RectTransform>();
+  const glm::vec2 size = face.sizeDelta;
+  const float side = size.y * 0.55f;
+  engine::Label* caption = button.gameObject().GetComponentInChildren<engine::Label>(true);
+  if (!caption)
+    return MakeImage("Icon", button.transform(), {anchors::kCenter, {0, 0}, {side, side}}, color, sprite);
+  // The caption keeps its margin at the right and starts past the icon.
+  const float margin = size.y * 0.22f;
+  auto& room = *caption->gameObject().GetComponent<engine::RectTransform>();
+  const float left = margin + side + margin * 0.5f, right = size.x * 0.075f;
+  room.sizeDelta.x = size.x - left - right;
+  room.anchoredPosition.x = (left - right) / 2;
+  return MakeImage("Icon", button.transform(), {anchors::kLeftMiddle, {margin, 0}, {side, side}, {0, 0.5f}},
+                   color, std::move(sprite));
+}
+
+engine::Label& Titled(engine::Label& label) {
+  label.face = engine::Label::Face::Title;
+  return label;
+}
+
 engine::Label& NamedCaption(engine::Button& button, std::string name) {
   engine::Label* caption = button.gameObject().GetComponentInChildren<engine::Label>(true);
   assert(caption && "NamedCaption: make the button with a caption");
@@ -112,9 +151,10 @@ engine::Label& NamedCaption(engine::Button& button, std::string name) {
 
 engine::Transform& MakeOverlay(engine::GameObject& overlay, glm::vec2 panelSize) {
   MakeImage("Shade", overlay.transform(), FillParent(), colors::kShade).raycastBlocker = true;
-  return MakeImage("Panel", overlay.transform(), {anchors::kCenter, {0, 0}, panelSize}, colors::kDialog,
-                   "rounded")
-      .transform();
+  engine::Image& panel = MakeImage("Panel", overlay.transform(), {anchors::kCenter, {0, 0}, panelSize},
+                                   colors::kDialog, "rounded");
+  panel.shadow = true;
+  return panel.transform();
 }
 
 engine::VirtualJoystick& MakeJoystick(std::string name, engine::Transform& parent, const Place& place) {

@@ -84,6 +84,11 @@ engine::Button& MakeButton(std::string name, engine::Transform& parent, const Pl
 engine::Button& MakeAnimatedButton(std::string name, engine::Transform& parent, const Place& place,
                                    std::string_view caption, std::function<void()> clicked, glm::vec4 color,
                                    engine::Animator*& animator);
+// An icon on a button made above: alone in its middle when it has no caption, else at its left with
+// the caption moved over to make room.
+engine::Image& AddIcon(engine::Button& button, std::string sprite, glm::vec4 color = colors::kWhite);
+// The label in the title font: a screen's name, a dialog's heading, an announcement.
+engine::Label& Titled(engine::Label& label);
 // The caption label of a button made above, renamed after the component field that refers to it.
 engine::Label& NamedCaption(engine::Button& button, std::string name);
 // A modal overlay on `overlay`: a shade that keeps fingers off what lies beneath, and a dialog panel in

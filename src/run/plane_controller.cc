@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/ui/slider.h"
+#include "run/flight_figures.h"
 #include "run/game_canvas.h"
 #include "run/tile_manager.h"
 #include "services/ses_obje.h"
@@ -27,12 +28,11 @@ void PlaneController::OnStart() {
 }
 
 void PlaneController::UcakOzellikleriAta() {
-  const int aircraft = ClampAircraft(TileManager::Instance ? TileManager::Instance->yarisanCar : 0);
-  const float engineLevel = ReadUpgradeLevel(kEngineFlight[aircraft]);
-  const float manoeuvreLevel = ReadUpgradeLevel(kManevraFlight[aircraft]);
-  topSpeed = engineLevel * 8 + 25;
-  ivmeRate = engineLevel / 10;
-  manevraRate = manoeuvreLevel / 10 * 6 + 3;
+  const FlightFigures figures =
+      FlightFigures::Of(TileManager::Instance ? TileManager::Instance->yarisanCar : 0);
+  topSpeed = figures.topSpeed;
+  ivmeRate = figures.acceleration;
+  manevraRate = figures.agility;
 
   const float r = ivmeRate;
   // The top key's divisor vanishes at engine level 20, which free upgrades can pass; holding it at 16

@@ -42,6 +42,11 @@ enum class GameText : uint8_t {
   VideoForMoney,
   WatchAdForMoney,
   Locked,
+  TopSpeed,
+  Acceleration,
+  Agility,
+  NotEnoughMoney,
+  LinkNotOpened,
   // The mode screen and its mission panel.
   SelectGameMode,
   Career,
@@ -90,6 +95,9 @@ enum class GameText : uint8_t {
   KeysGamepad,
   HeightTip,
   PressToFly,
+  // The hints in a newcomer's first runs.
+  ThrottleHint,
+  HeightHint,
   // The saved-progress notice.
   ProgressReset,
   ProgressCannotBeSaved,

@@ -27,8 +27,8 @@ std::vector<CatalogueKey> Build() {
   std::vector<CatalogueKey> keys;
   Add(keys, kTekSefer);
   for (const auto* setting : {&kMoney, &kMyCar, &kYarisanCar, &kMod, &kLevel, &kOynananLevel, &kBest1,
-                              &kBest2, &kCamera, &kRate, &kHelpShown, &kWindowX, &kWindowY, &kWindowWidth,
-                              &kWindowHeight, &kWindowMaximised, &kWindowFullscreen})
+                              &kBest2, &kCamera, &kRate, &kHelpShown, &kHintsLearned, &kWindowX, &kWindowY,
+                              &kWindowWidth, &kWindowHeight, &kWindowMaximised, &kWindowFullscreen})
     Add(keys, setting->key);
   Add(keys, kVolume.key);
   Add(keys, kCar);

@@ -107,6 +107,11 @@ inline constexpr Setting<int> kRate{{"rate"}, 0};
 inline constexpr Setting<float> kVolume{{"volume"}, 1.0f};
 // 1 once the desktop's key help has been shown.
 inline constexpr Setting<int> kHelpShown{{"helpShown"}, 0};
+// What a newcomer has shown they know, so the race's hints stop for good: kHintThrottle once they
+// have pushed the throttle up, kHintHeight once they have taken a coin; the bits together.
+inline constexpr Setting<int> kHintsLearned{{"hintsLearned"}, 0};
+inline constexpr int kHintThrottle = 1;
+inline constexpr int kHintHeight = 2;
 
 // The game window's place on the desktop: position and size as an ordinary window, in the desktop's
 // units, and 1 while it is maximised or fullscreen. Absent until a window was first shown.

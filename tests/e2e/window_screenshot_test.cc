@@ -67,17 +67,20 @@ size_t DistinctColours(const StoredPng& png) {
   return colours.size();
 }
 
+// The widest a stroke of body text comes out, and of a title in the bold title font, in pixels.
+constexpr uint32_t kBodyStroke = 6;
+constexpr uint32_t kTitleStroke = 16;
+
 // Text is many thin strokes lighter than the ground around them. Counted along rows: a rise in
 // brightness followed within a few pixels by a fall. Panels, bars, icons and sky are far wider than
 // a stroke and give almost none; a line of text gives hundreds.
-int TextStrokes(const StoredPng& png, glm::uvec2 min, glm::uvec2 max) {
+int TextStrokes(const StoredPng& png, glm::uvec2 min, glm::uvec2 max, uint32_t widest = kBodyStroke) {
   constexpr float kContrast = 40;
-  constexpr uint32_t kWidest = 6;
   int strokes = 0;
   for (uint32_t y = min.y; y < max.y; ++y)
     for (uint32_t x = min.x + 1; x + 1 < max.x; ++x) {
       if (Luminance(png.At(x, y)) - Luminance(png.At(x - 1, y)) < kContrast) continue;
-      for (uint32_t end = x; end < std::min(x + kWidest, max.x - 1); ++end)
+      for (uint32_t end = x; end < std::min(x + widest, max.x - 1); ++end)
         if (Luminance(png.At(end, y)) - Luminance(png.At(end + 1, y)) >= kContrast) {
           ++strokes;
           break;
@@ -369,7 +372,7 @@ TEST_F(MenuWindowTest, TheMainScreenShowsTheBackdropUnderItsTitleAndPlayButton) 
   const StoredPng png = Draw("menu-main.png", 1);
   ASSERT_EQ(png.error, "");
   EXPECT_GT(DistinctColours(png), 500u) << "the lit road, verge and aircraft behind the screen";
-  EXPECT_GT(TextStrokes(png, Pixel({60, 40}), Pixel({620, 220})), 150) << "the title";
+  EXPECT_GT(TextStrokes(png, Pixel({60, 40}), Pixel({620, 220}), kTitleStroke), 150) << "the title";
   EXPECT_GT(TextStrokes(png, Pixel({1380, 830}), Pixel({1840, 1000})), 40) << "the play button's caption";
 }
 
@@ -379,7 +382,8 @@ TEST_F(MenuWindowTest, TheModeScreenShowsItsTitleModesAndScores) {
   const StoredPng png = Draw("menu-mode.png", 1);
   ASSERT_EQ(png.error, "");
   EXPECT_GT(DistinctColours(png), 500u);
-  EXPECT_GT(TextStrokes(png, Pixel({300, 170}), Pixel({1620, 290})), 200) << "the screen's title";
+  EXPECT_GT(TextStrokes(png, Pixel({300, 170}), Pixel({1620, 290}), kTitleStroke), 200)
+      << "the screen's title";
   EXPECT_GT(TextStrokes(png, Pixel({320, 300}), Pixel({1600, 800})), 300) << "the mode buttons and figures";
 }
 
@@ -520,7 +524,8 @@ TEST_F(RaceWindowTest, TheResultsOfAFailedCareerRunSayWhyAndShowTheMoney) {
   const StoredPng png = Draw("results-failed-career.png", 1, 3);
   ASSERT_EQ(png.error, "");
   // The outcome across the top, the money under the figures: light text on the dark screen.
-  EXPECT_GT(TextStrokes(png, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}), 150) << "TIME IS UP";
+  EXPECT_GT(TextStrokes(png, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}, kTitleStroke), 150)
+      << "TIME IS UP";
   EXPECT_GT(TextStrokes(png, {kWidth / 8, kHeight * 84 / 100}, {kWidth * 5 / 8, kHeight * 94 / 100}), 100)
       << "YOUR MONEY";
 }
@@ -543,7 +548,8 @@ TEST_F(RaceWindowTest, OnATurkishDeviceTheHudAndTheResultsSpeakTurkish) {
   EXPECT_THAT(text("FinishCanvas/moneyText"), ::testing::StartsWith("PARAN  "));
   const StoredPng results = Draw("results-tr.png", 1, 3);
   ASSERT_EQ(results.error, "");
-  EXPECT_GT(TextStrokes(results, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}), 150) << "SÜRE DOLDU";
+  EXPECT_GT(TextStrokes(results, {kWidth / 5, 0}, {kWidth * 4 / 5, kHeight / 8}, kTitleStroke), 150)
+      << "SÜRE DOLDU";
   EXPECT_GT(TextStrokes(results, {kWidth / 8, kHeight * 84 / 100}, {kWidth * 5 / 8, kHeight * 94 / 100}), 50)
       << "PARAN";
 }

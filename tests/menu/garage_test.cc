@@ -5,18 +5,25 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "menu/abilities.h"
 #include "menu/car_menu.h"
 #include "menu/eski_ability.h"
+#include "menu/flight_figures_panel.h"
+#include "menu/purchase_burst.h"
+#include "menu/refusal_note.h"
 #include "platform/ads/scripted_ad_network.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "run/flight_figures.h"
 #include "services/reklam_script.h"
 #include "services/settings_keys.h"
 #include "support/menu_fixture.h"
@@ -571,6 +578,126 @@ TEST_F(LegacyPanelTest, ALevelBelowItsPriceBaseIsNotForSale) {
   EXPECT_EQ(Read(kEngine[0], 0.0f), 4);
   EXPECT_THAT(TakeCues(), ElementsAre("no"));
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The card under the garage's title and the lines that explain a refusal.
+class GarageCardTest : public GarageTest {
+ public:
+  CarMenu& Garage() { return *garage; }
+  Abilities& Panel() { return *panel; }
+
+ protected:
+  std::string Figure(const char* row) { return Text(std::string("FlightFigures/") + row + "/value"); }
+  bool NoteShown(const std::string& button) { return GarageShows(button + "/refusalNote"); }
+};
+
+// The figures are the ones the flight computes from the same saved levels, whichever aircraft is on
+// display and whatever its levels: the card and a run never disagree.
+TEST_F(GarageCardTest, TheCardShowsEachAircraftsNameAndTheFiguresItFliesBy) {
+  OpenGarage([] {
+    Write(kTekSefer, kTekSeferDone);
+    Write(kEngine[2], 7.0f);
+    Write(kManevra[4], 9.0f);
+  });
+  for (int aircraft = 0; aircraft < kAircraftCount; ++aircraft) {
+    SCOPED_TRACE(aircraft);
+    if (aircraft > 0) garage->NextCar();
+    Step();
+    const FlightFigures figures = FlightFigures::Of(aircraft);
+    EXPECT_EQ(Text("FlightFigures/nameText"), garage->cars[aircraft]->name());
+    EXPECT_EQ(Figure("TopSpeed"), std::to_string(std::lround(4 * figures.topSpeed)) + " km/h");
+    EXPECT_EQ(Figure("Acceleration"), std::to_string(std::lround(240 * figures.acceleration)) + " km/h/s");
+    EXPECT_EQ(Figure("Agility"), std::string(engine::OneDecimalText(figures.agility)));
+  }
+  EXPECT_EQ(Figure("TopSpeed"), "356 km/h") << "aircraft 4 at its first engine level, 8";
+  EXPECT_EQ(Figure("Agility"), "8.4") << "and its handling raised to 9";
+}
+
+TEST_F(GarageCardTest, ABoughtUpgradeCountsItsFigureUpWithAPopAndABurst) {
+  OpenGarage([] { Write(kMoney.key, 5000); });
+  Offer(Abilities::kNoOffer);
+  Step();
+  const std::string before = Figure("TopSpeed");
+  auto& row =
+      *scene().FindPath(std::string(kGarage) + "/FlightFigures/TopSpeed")->GetComponent<engine::Animator>();
+  Fired(&row);
+  panel->BuyEngine();
+  Step(3);
+  EXPECT_NE(Figure("TopSpeed"), before);
+  EXPECT_NE(Figure("TopSpeed"), "260 km/h") << "still counting up";
+  EXPECT_THAT(Fired(&row), ElementsAre("yes"));
+  EXPECT_TRUE(GarageShows("Burst/Piece"));
+  StepSeconds(FlightFiguresPanel::kRiseSeconds);
+  EXPECT_EQ(Figure("TopSpeed"), "260 km/h") << "engine level 5";
+  StepSeconds(PurchaseBurst::kSeconds);
+  EXPECT_FALSE(GarageShows("Burst/Piece"));
+}
+
+TEST_F(GarageCardTest, BuyingTheAircraftOnDisplayPopsItsName) {
+  OpenGarage([] { Write(kMoney.key, 2500); });
+  garage->NextCar();
+  Step();
+  auto& name =
+      *scene().FindPath(std::string(kGarage) + "/FlightFigures/nameText")->GetComponent<engine::Animator>();
+  garage->BuyCar();
+  Step();
+  EXPECT_THAT(Fired(&name), ElementsAre("yes"));
+  EXPECT_TRUE(GarageShows("Burst/Piece"));
+}
+
+// A refusal says why only where the shake alone would not: money short of the price on the button,
+// or an aircraft not yet bought. An upgrade at its top level is refused with money enough and says
+// nothing, its gauge full and its figure 10/10.
+struct RefusalCase {
+  const char* name;
+  int money;
+  std::function<void(GarageCardTest&)> press;
+  const char* button;  // under the garage
+  bool explained;
+};
+
+class RefusalNoteTest : public GarageCardTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalNoteTest, SaysWhyForAMomentWhereTheReasonIsNotShown) {
+  const RefusalCase& c = GetParam();
+  OpenGarage([&c] {
+    Write(kMoney.key, c.money);
+    Write(kTekSefer, kTekSeferDone);
+    Write(kEngine[0], 10.0f);
+  });
+  Offer(Abilities::kNoOffer);
+  Step();
+  c.press(*this);
+  StepSeconds(0.3f);
+  EXPECT_EQ(NoteShown(c.button), c.explained);
+  StepSeconds(RefusalNote::kSeconds);
+  EXPECT_FALSE(NoteShown(c.button)) << "gone again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusalNoteTest,
+    ::testing::Values(RefusalCase{"UpgradeShortOfMoney", 100, [](GarageCardTest& t) { t.Panel().BuyBrake(); },
+                                  "Abilities/Rows/Brake/BuyBrake", true},
+                      RefusalCase{"UpgradeAtTheTop", 5000, [](GarageCardTest& t) { t.Panel().BuyEngine(); },
+                                  "Abilities/Rows/Engine/BuyEngine", false},
+                      RefusalCase{"AircraftShortOfMoney", 100,
+                                  [](GarageCardTest& t) {
+                                    t.Garage().NextCar();
+                                    t.Garage().BuyCar();
+                                  },
+                                  "BuyCar", true},
+                      RefusalCase{"PlayOnALockedAircraft", 100,
+                                  [](GarageCardTest& t) {
+                                    t.Garage().NextCar();
+                                    t.Garage().Play2Btn();
+                                  },
+                                  "Play2Btn", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game

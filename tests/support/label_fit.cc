@@ -10,15 +10,15 @@
 
 namespace testing_support {
 
-float LabelFit::Measure(std::string_view text, int pixelSize) {
+float LabelFit::Measure(std::string_view text, int pixelSize, engine::Label::Face face) {
   const std::string line(text);
   int width = 0;
-  if (TTF_Font* font = fonts_.Font(pixelSize)) TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+  if (TTF_Font* font = fonts_.Font(pixelSize, face)) TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
   return static_cast<float>(width);
 }
 
-float LabelFit::LineHeight(int pixelSize) {
-  TTF_Font* font = fonts_.Font(pixelSize);
+float LabelFit::LineHeight(int pixelSize, engine::Label::Face face) {
+  TTF_Font* font = fonts_.Font(pixelSize, face);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
 }
 
@@ -30,8 +30,8 @@ LabelFit::Fit LabelFit::LayOut(const engine::Label& label) {
   fit.box = {0, 0, std::floor(screen.width), std::floor(screen.height)};
   fit.size = layout_.BuildToFit(
       label.text(), fit.authoredSize, fit.box.width, fit.box.height, label.horizontalAlignment,
-      [this](std::string_view text, int size) { return Measure(text, size); },
-      [this](int size) { return LineHeight(size); });
+      [this, &label](std::string_view text, int size) { return Measure(text, size, label.face); },
+      [this, &label](int size) { return LineHeight(size, label.face); });
   fit.width = layout_.width();
   fit.height = layout_.height();
   fit.lines = layout_.lines().size();

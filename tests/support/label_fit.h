@@ -6,11 +6,8 @@
 
 #include "platform/render/font_library.h"
 #include "platform/render/text_layout.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect.h"
-
-namespace engine {
-class Label;
-}
 
 namespace testing_support {
 
@@ -27,8 +24,8 @@ class LabelFit {
   // False where no font is installed; the tests then have nothing to measure.
   bool HasFont() { return fonts_.Font(36) != nullptr; }
   Fit LayOut(const engine::Label& label);
-  float Measure(std::string_view text, int pixelSize);
-  float LineHeight(int pixelSize);
+  float Measure(std::string_view text, int pixelSize, engine::Label::Face face = engine::Label::Face::Body);
+  float LineHeight(int pixelSize, engine::Label::Face face = engine::Label::Face::Body);
 
  private:
   engine::FontLibrary fonts_;

@@ -66,11 +66,13 @@ Label& AddScreenContent(Transform& root, bool rewarded, const LocalAdTexts& text
                   IntText(static_cast<long long>(LocalAdNetwork::kCountdownSeconds)), 180);
 }
 
-void AddCloseButton(Transform& root, std::string_view caption, std::function<void()> close) {
+Button& AddCloseButton(Transform& root, std::string_view caption, std::function<void()> close) {
   GameObject& button = Place("Close", root, {1, 0}, {-40, 40}, {240, 110});
   button.AddComponent<Image>().color = kCloseButton;
-  button.AddComponent<Button>().onClick = std::move(close);
+  auto& closeButton = button.AddComponent<Button>();
+  closeButton.onClick = std::move(close);
   AddLabel(Place("Text", button.transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}), caption, 48);
+  return closeButton;
 }
 
 }  // namespace
@@ -142,13 +144,19 @@ GameObject& LocalAdNetwork::BuildScreen(AdFormat format) {
   const bool rewarded = format == AdFormat::Rewarded;
   GameObject& root = MakeRoot("Advert", kAdvertSortOrder);
   Label& countdown = AddScreenContent(root.transform(), rewarded, texts_);
-  AddCloseButton(root.transform(), texts_.close, [this] { Close(); });
+  Button& close = AddCloseButton(root.transform(), texts_.close, [this] { Close(); });
+  // Closing a rewarded advert early forfeits its reward, so the keys' focus (and with it a stray
+  // Enter) comes to its close button only once the reward is earned; a finger can still close it.
+  close.takesFocus = !rewarded;
 
   auto& view = root.AddComponent<LocalAdView>();
   view.countdown = &countdown;
   view.secondsLeft = kCountdownSeconds;
   view.endedText = rewarded ? texts_.rewardEarned : "";
-  view.countdownEnded = [this] { Earn(); };
+  view.countdownEnded = [this, &close] {
+    close.takesFocus = true;
+    Earn();
+  };
   // Gone without being withdrawn (the program is shutting down): the advert is over all the same.
   view.gone = [this, &root] {
     if (screen_ != &root) return;

@@ -27,9 +27,10 @@ const LabelAtlas::Block* LabelAtlas::Get(const Label& label, int pixelSize, int 
   Entry& entry = found->second;
   entry.lastUsed = frame_;
   if (inserted || !entry.placed || entry.revision != label.revision() || entry.pixelSize != pixelSize ||
-      entry.boxWidth != boxWidth || entry.boxHeight != boxHeight) {
+      entry.face != label.face || entry.boxWidth != boxWidth || entry.boxHeight != boxHeight) {
     entry.revision = label.revision();
     entry.pixelSize = pixelSize;
+    entry.face = label.face;
     entry.boxWidth = boxWidth;
     entry.boxHeight = boxHeight;
     Rebuild(entry, label);
@@ -72,21 +73,22 @@ void LabelAtlas::EndFrame() {
 void LabelAtlas::Rebuild(Entry& entry, const Label& label) {
   ++rebuilds_;
   entry.block.width = 0;
-  if (!fonts_.Font(entry.pixelSize)) return;
-  const TextLayout::MeasureAtSize measure = [this](std::string_view text, int pixelSize) {
+  const Label::Face face = entry.face;
+  if (!fonts_.Font(entry.pixelSize, face)) return;
+  const TextLayout::MeasureAtSize measure = [this, face](std::string_view text, int pixelSize) {
     scratch_.assign(text);
     int width = 0;
-    if (TTF_Font* font = fonts_.Font(pixelSize)) TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
+    if (TTF_Font* font = fonts_.Font(pixelSize, face)) TTF_SizeUTF8(font, scratch_.c_str(), &width, nullptr);
     return static_cast<float>(width);
   };
-  const TextLayout::LineHeightAtSize lineHeight = [this](int pixelSize) {
-    TTF_Font* font = fonts_.Font(pixelSize);
+  const TextLayout::LineHeightAtSize lineHeight = [this, face](int pixelSize) {
+    TTF_Font* font = fonts_.Font(pixelSize, face);
     return font ? static_cast<float>(TTF_FontLineSkip(font)) : 0.0f;
   };
   const int fittedSize =
       layout_.BuildToFit(label.text(), entry.pixelSize, static_cast<float>(entry.boxWidth),
                          static_cast<float>(entry.boxHeight), label.horizontalAlignment, measure, lineHeight);
-  TTF_Font* font = fonts_.Font(fittedSize);
+  TTF_Font* font = fonts_.Font(fittedSize, face);
   if (!font) return;
   Block& block = entry.block;
   block.width = static_cast<int>(std::ceil(layout_.width()));

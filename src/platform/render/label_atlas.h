@@ -57,6 +57,7 @@ class LabelAtlas {
   struct Entry {
     uint64_t revision = 0;
     int pixelSize = 0;
+    Label::Face face = Label::Face::Body;
     int boxWidth = 0;
     int boxHeight = 0;
     int64_t lastUsed = 0;

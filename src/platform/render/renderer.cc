@@ -61,7 +61,9 @@ void Renderer::Render(UiSystem& ui, glm::ivec2 screen) {
   }
   // Hidden animators too: the tweens keep count of what they fire while out of sight.
   tweens_.Update(Animator::All(), Time::realtimeSinceStartup());
-  stats_.drawCalls += ui_.Draw(ui.DrawList(), screen, tweens_);
+  const std::vector<UiDrawItem>& items = ui.DrawList();
+  tweens_.FollowPointer(items);
+  stats_.drawCalls += ui_.Draw(items, screen, tweens_);
   stats_.labelRebuilds = ui_.labelRebuilds();
 }
 

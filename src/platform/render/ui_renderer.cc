@@ -28,14 +28,23 @@ struct Sprite {
   std::string_view name;
   int kind;
 };
-constexpr std::array<Sprite, 8> kSprites = {{{"circle", 2},
-                                             {"ring", 3},
-                                             {"rounded", 4},
-                                             {"heart", 5},
-                                             {"star", 6},
-                                             {"check", 7},
-                                             {"cross", 8},
-                                             {"arrow", 9}}};
+constexpr std::array<Sprite, 15> kSprites = {{{"circle", 2},
+                                              {"ring", 3},
+                                              {"rounded", 4},
+                                              {"heart", 5},
+                                              {"star", 6},
+                                              {"check", 7},
+                                              {"cross", 8},
+                                              {"arrow", 9},
+                                              {"pause", 10},
+                                              {"camera", 11},
+                                              {"home", 12},
+                                              {"restart", 13},
+                                              {"lock", 14},
+                                              {"hearts", 15},
+                                              {"back", 16}}};
+// The soft shadow under a lifted image: its rounded shape, blurred. Not a sprite an image names.
+constexpr int kShadow = 17;
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -92,9 +101,43 @@ float Star(vec2 p, float radius, float inner) {
   float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, radius);
   return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
-float Edge(vec2 p, vec2 a, vec2 b) {
-  vec2 d = normalize(b - a);
-  return (p - a).x * d.y - (p - a).y * d.x;
+// Any triangle, whichever way round its corners are given.
+float Triangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
+  vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+  vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
+  vec2 q0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+  vec2 q1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+  vec2 q2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+  float s = sign(e0.x * e2.y - e0.y * e2.x);
+  vec2 d = min(min(vec2(dot(q0, q0), s * (v0.x * e0.y - v0.y * e0.x)),
+                   vec2(dot(q1, q1), s * (v1.x * e1.y - v1.y * e1.x))),
+               vec2(dot(q2, q2), s * (v2.x * e2.y - v2.y * e2.x)));
+  return -sqrt(d.x) * sign(d.y);
+}
+float Camera(vec2 up) {
+  vec2 lens = up - vec2(0.0, -0.1);
+  float body = min(RoundedBox(lens, vec2(0.9, 0.55), 0.15), RoundedBox(up - vec2(-0.35, 0.5), vec2(0.28, 0.14), 0.05));
+  return min(max(body, 0.36 - length(lens)), length(lens) - 0.22);
+}
+float Home(vec2 up) {
+  float roof = Triangle(up, vec2(-0.95, 0.1), vec2(0.0, 0.9), vec2(0.95, 0.1));
+  float walls = RoundedBox(up - vec2(0.0, -0.4), vec2(0.62, 0.5), 0.04);
+  return max(min(roof, walls), -RoundedBox(up - vec2(0.0, -0.6), vec2(0.18, 0.32), 0.02));
+}
+// A ring open at the upper right, its arrow head at the lower end of the gap, turning clockwise.
+float Restart(vec2 up) {
+  float ring = abs(length(up) - 0.62) - 0.13;
+  vec2 from = vec2(cos(0.25), sin(0.25)), to = vec2(cos(1.45), sin(1.45));
+  float gap = max(from.y * up.x - from.x * up.y, up.y * to.x - up.x * to.y);
+  vec2 c = 0.62 * from, along = vec2(from.y, -from.x);
+  float head = Triangle(up, c + along * 0.34, c + from * 0.32, c - from * 0.32);
+  return min(max(ring, -gap), head);
+}
+float Lock(vec2 up) {
+  float shackle = max(abs(length(vec2(up.x, max(up.y - 0.25, 0.0))) - 0.42) - 0.12, -(up.y + 0.1));
+  float body = RoundedBox(up - vec2(0.0, -0.45), vec2(0.72, 0.5), 0.12);
+  float hole = min(length(up - vec2(0.0, -0.33)) - 0.14, RoundedBox(up - vec2(0.0, -0.58), vec2(0.05, 0.2), 0.02));
+  return max(min(shackle, body), -hole);
 }
 float Shape(int kind, vec2 p, vec2 extent) {
   vec2 up = vec2(p.x, -p.y);
@@ -107,8 +150,20 @@ float Shape(int kind, vec2 p, vec2 extent) {
     return min(Segment(up, vec2(-0.7, 0.05), vec2(-0.2, -0.5)), Segment(up, vec2(-0.2, -0.5), vec2(0.75, 0.6))) - 0.16;
   if (kind == 8)
     return min(Segment(p, vec2(-0.65), vec2(0.65)), Segment(p, vec2(-0.65, 0.65), vec2(0.65, -0.65))) - 0.16;
-  vec2 a = vec2(-0.6, 0.8), b = vec2(0.8, 0.0), c = vec2(-0.6, -0.8);
-  return max(max(Edge(up, a, b), Edge(up, b, c)), Edge(up, c, a));
+  if (kind == 10)
+    return min(RoundedBox(up - vec2(-0.36, 0.0), vec2(0.17, 0.72), 0.06),
+               RoundedBox(up - vec2(0.36, 0.0), vec2(0.17, 0.72), 0.06));
+  if (kind == 11) return Camera(up);
+  if (kind == 12) return Home(up);
+  if (kind == 13) return Restart(up);
+  if (kind == 14) return Lock(up);
+  if (kind == 15) {
+    // A row of hearts as many as the rectangle is heights wide, so a gauge's fill shows whole ones.
+    vec2 cell = vec2(mod(up.x + extent.x, 2.0) - 1.0, up.y) * 1.15;
+    return Heart(cell * 0.6 + vec2(0.0, 0.55)) / 0.6 / 1.15;
+  }
+  if (kind == 16) return Triangle(up, vec2(0.6, 0.8), vec2(-0.8, 0.0), vec2(0.6, -0.8));
+  return Triangle(up, vec2(-0.6, 0.8), vec2(0.8, 0.0), vec2(-0.6, -0.8));
 }
 void main() {
   if (kKind == 1) {
@@ -120,7 +175,14 @@ void main() {
     return;
   }
   float coverage = 1.0;
-  if (kKind >= 2) {
+  if (kKind == 17) {
+    // Fades from a little inside the shape to kShadowBlurPixels outside it. A shadow is black, so its
+    // colour's red carries the corner radius of the shape that casts it.
+    float d = RoundedBox(vCoord, vExtent, vColor.r);
+    float pixels = d / max(fwidth(d), 1e-4);
+    outColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(-6.0, 18.0, pixels)));
+    return;
+  } else if (kKind >= 2) {
     float d = Shape(kKind, vCoord, vExtent);
     coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   }
@@ -137,15 +199,29 @@ constexpr glm::vec4 kFocusRingColor{1.0f, 0.93f, 0.45f, 1};
 // How far the ring stands out around the focused button, in reference units.
 constexpr float kFocusRingWidth = 8;
 
+// How far a shadow reaches past its image, in pixels, as the shader fades it; and how far down it
+// falls, in reference units.
+constexpr float kShadowBlurPixels = 18;
+constexpr float kShadowDrop = 8;
+constexpr float kShadowAlpha = 0.4f;
+
 // How a control on the item's object looks right now.
 glm::vec4 Tinted(const UiDrawItem& item, glm::vec4 color) {
   if (!item.control) return color;
   if (item.control->pressed()) return {glm::vec3(color) * 0.72f, color.w};
+  if (item.hovered) return {glm::mix(glm::vec3(color), glm::vec3(1), 0.14f), color.w};
   if (dynamic_cast<const Button*>(item.control) && !item.control->interactable())
     return {glm::mix(glm::vec3(color), glm::vec3(0.5f), 0.6f), color.w * 0.6f};
   // Lit a little as well as ringed, so focus still shows where a neighbour overlaps the ring.
   if (item.focused) return {glm::mix(glm::vec3(color), glm::vec3(1), 0.18f), color.w};
   return color;
+}
+
+// The corners of a shape's shadow, in sprite space: round for a round sprite, those of the rounded
+// panel for the rest, which is what casts shadows.
+float CornerRadius(int kind) {
+  constexpr int kCircle = 2, kRing = 3;
+  return kind == kCircle || kind == kRing ? 1.0f : 0.35f;
 }
 
 glm::vec4 Faded(glm::vec4 color, float opacity) {
@@ -160,7 +236,7 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::Init() {
-  static_assert(kKinds == 2 + kSprites.size(), "a program for plain, text and each sprite");
+  static_assert(kKinds == 3 + kSprites.size(), "a program for plain, text, each sprite and the shadow");
   for (int kind = 0; kind < kKinds; ++kind) {
     const std::string fragment = "const int kKind = " + std::to_string(kind) + ";\n" + kFragment;
     if (!programs_[kind].Build("ui", kVertex, fragment)) return false;
@@ -241,6 +317,7 @@ void UiRenderer::AddImage(const UiDrawItem& item, const UiTweens::Look& look) {
   }
   const glm::vec4 color = Faded(Tinted(item, image.color), look.opacity);
   if (color.w <= 0) return;  // an invisible hit area
+  if (image.shadow) AddShadow(rect, item.scale, color.w, kind);
   AddSprite(rect, image.fillAmount, image.fillDirection, color, kind);
 }
 
@@ -254,6 +331,16 @@ void UiRenderer::AddSprite(Rect rect, float fillAmount, FillDirection fillDirect
   const float unit = std::max(std::min(rect.width, rect.height) / 2, 1e-3f);
   AddQuad(shown, (shown.min() - centre) / unit, (shown.max() - centre) / unit, rect.size() / 2.0f / unit,
           color, kind, 0);
+}
+
+void UiRenderer::AddShadow(Rect rect, float scale, float opacity, int kind) {
+  const float blur = kShadowBlurPixels;
+  const Rect cast{rect.x, rect.y + kShadowDrop * scale, rect.width, rect.height};
+  const Rect shown{cast.x - blur, cast.y - blur, cast.width + 2 * blur, cast.height + 2 * blur};
+  const glm::vec2 centre = cast.center();
+  const float unit = std::max(std::min(cast.width, cast.height) / 2, 1e-3f);
+  AddQuad(shown, (shown.min() - centre) / unit, (shown.max() - centre) / unit, cast.size() / 2.0f / unit,
+          {CornerRadius(kind), 0, 0, kShadowAlpha * opacity}, kShadow, 0);
 }
 
 void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
@@ -310,9 +397,8 @@ int UiRenderer::SpriteKind(const std::string& sprite) {
     if (known.name == sprite) return known.kind;
   if (reportedSprites_.insert(sprite).second)
     Log::Error("Sprite \"" + sprite +
-               "\" is not one the renderer draws (circle, ring, rounded, heart, star, check, cross, arrow); "
-               "it shows "
-               "as a plain rectangle");
+               "\" is not one the renderer draws (circle, ring, rounded, heart, star, check, cross, arrow, "
+               "pause, camera, home, restart, lock, hearts, back); it shows as a plain rectangle");
   return kPlain;
 }
 

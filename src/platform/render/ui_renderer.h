@@ -1,8 +1,9 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
-// procedural sprites cropped by their fill, labels as their cached text in the label atlas with a soft
-// shadow, controls darkened while pressed, buttons greyed while disabled and the focused button ringed.
-// Quads of one kind go in one draw call wherever moving them changes no pixel (UiBatcher). The vertex buffer
-// is uploaded only when the UI changed.
+// procedural sprites (shapes and icons) cropped by their fill, with a soft shadow beneath those that
+// cast one; labels as their cached text in the label atlas with a soft shadow; controls darkened while
+// pressed and lit under the mouse, buttons greyed while disabled and the focused button ringed.
+// Quads of one kind go in one draw call wherever moving them changes no pixel (UiBatcher). The vertex
+// buffer is uploaded only when the UI changed.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -57,6 +58,8 @@ class UiRenderer {
   void AddImage(const UiDrawItem& item, const UiTweens::Look& look);
   // A plain rectangle or a sprite's shape, cropped to its fill.
   void AddSprite(Rect rect, float fillAmount, FillDirection fillDirection, glm::vec4 color, int kind);
+  // Beneath an image that casts one, falling a little below it.
+  void AddShadow(Rect rect, float scale, float opacity, int kind);
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
@@ -64,8 +67,8 @@ class UiRenderer {
   int SpriteKind(const std::string& sprite);
   void Upload();
 
-  // Plain, text and each sprite shape.
-  static constexpr int kKinds = 10;
+  // Plain, text, each sprite shape and the shadow.
+  static constexpr int kKinds = 18;
 
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;

@@ -9,6 +9,8 @@
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
 namespace engine {
@@ -39,6 +41,15 @@ void UiTweens::Update(const std::vector<Animator*>& animators, double now) {
     playing_.push_back({&object, RectTransform::ScreenRectOf(object), pose});
   }
   std::erase_if(watched_, [](const auto& item) { return !item.second.present; });
+}
+
+void UiTweens::FollowPointer(const std::vector<UiDrawItem>& items) {
+  for (const UiDrawItem& item : items) {
+    // The button's own face, once: its image on the button's object.
+    if (!item.image || !item.control || &item.image->gameObject() != &item.control->gameObject()) continue;
+    const float scale = item.control->pressed() ? 1 - kHeldSqueeze : item.hovered ? 1 + kHoverGrowth : 1;
+    if (scale != 1) playing_.push_back({&item.control->gameObject(), item.rect, {.scale = scale}});
+  }
 }
 
 void UiTweens::Notice(Watched& watched, const Animator& animator, double now) const {

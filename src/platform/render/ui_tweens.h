@@ -2,7 +2,8 @@
 // squeezes a button and everything on it for a moment, "open" grows and fades a panel or group in,
 // and "close" shrinks and fades it out, where it stays until it is opened again or hidden. A purchase
 // made ("yes") pops its button; one refused ("no") shakes it from side to side, as does any trigger
-// the game names a refusal of its own (`AlsoShakeOn`). Nothing reads them back, so no game logic can
+// the game names a refusal of its own (`AlsoShakeOn`). Buttons grow under the mouse and give under a
+// finger. Nothing reads them back, so no game logic can
 // come to depend on them.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/ui/rect.h"
+#include "platform/ui/ui_draw_item.h"
 
 namespace engine {
 
@@ -30,6 +32,8 @@ class UiTweens {
   static constexpr double kShakeSeconds = 0.4;
   static constexpr float kShakeWidth = 0.05f;  // the share of its own width a shake moves at first
   static constexpr int kShakeSwings = 3;
+  static constexpr float kHoverGrowth = 0.04f;
+  static constexpr float kHeldSqueeze = 0.05f;
 
   // Where and how strongly something is drawn.
   struct Look {
@@ -41,6 +45,9 @@ class UiTweens {
   // plays and one fired as it was hidden does not wait for it; `now` is in seconds. A hidden
   // animator's look is reset: shown again, it starts from rest, as it would in a fresh animator.
   void Update(const std::vector<Animator*>& animators, double now);
+  // Buttons answer the pointer as well: a little larger while the mouse rests on one, a little
+  // smaller while it is held down. Called after Update with the frame's draw list.
+  void FollowPointer(const std::vector<UiDrawItem>& items);
   // A trigger of the game's own that shakes like "no".
   void AlsoShakeOn(std::string trigger) { shakeTriggers_.push_back(std::move(trigger)); }
   // A rectangle drawn for the object, with the tweens of it and its ancestors applied: each scales

@@ -41,6 +41,8 @@ Runtime::~Runtime() {
 
 void Runtime::RoutePointerEvents() {
   for (const Input::PointerEvent& event : input_.pointerEvents()) {
+    // The mouse hovers wherever it last was; a finger or a driver's pointer ends the hover.
+    ui_.SetHover(event.pointer == Input::kMouse ? std::optional(event.position) : std::nullopt);
     switch (event.phase) {
       case Input::PointerEvent::Phase::Down:
         ui_.PointerDown(event.pointer, event.position);

@@ -15,7 +15,11 @@ class Application : public Service<Application> {
  public:
   explicit Application(std::unique_ptr<UrlOpener> urlOpener);
 
-  void OpenUrl(std::string_view url) { urlOpener_->Open(url); }
+  void OpenUrl(std::string_view url) {
+    if (!urlOpener_->Open(url)) ++failedLinks_;
+  }
+  // Links that could not be handed to a browser, for a screen that tells the player so.
+  int failedLinks() const { return failedLinks_; }
   UrlOpener& urlOpener() { return *urlOpener_; }
 
   void Quit() { quitRequested_ = true; }
@@ -24,6 +28,7 @@ class Application : public Service<Application> {
  private:
   std::unique_ptr<UrlOpener> urlOpener_;
   bool quitRequested_ = false;
+  int failedLinks_ = 0;
 };
 
 }  // namespace engine

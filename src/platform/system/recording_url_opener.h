@@ -11,7 +11,12 @@ namespace engine {
 
 class RecordingUrlOpener : public UrlOpener {
  public:
-  void Open(std::string_view url) override { urls_.emplace_back(url); }
+  // Every address is kept; it answers as if opened unless told to play a desktop without a browser.
+  bool Open(std::string_view url) override {
+    urls_.emplace_back(url);
+    return !failing;
+  }
+  bool failing = false;
 
   // Addresses opened since the last take, oldest first.
   std::vector<std::string> TakeUrls();

@@ -23,13 +23,15 @@ bool DesktopHasLinkOpener() {
 
 }  // namespace
 
-void SdlUrlOpener::Open(std::string_view url) {
+bool SdlUrlOpener::Open(std::string_view url) {
   const std::string address(url);
   if (!DesktopHasLinkOpener()) {
     Log::Error("Cannot open " + address + ": this desktop has no xdg-open to hand links to a browser");
-    return;
+    return false;
   }
-  if (SDL_OpenURL(address.c_str()) != 0) Log::Error("Cannot open " + address + ": " + SDL_GetError());
+  if (SDL_OpenURL(address.c_str()) == 0) return true;
+  Log::Error("Cannot open " + address + ": " + SDL_GetError());
+  return false;
 }
 
 }  // namespace engine

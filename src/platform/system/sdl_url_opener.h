@@ -9,7 +9,7 @@ namespace engine {
 
 class SdlUrlOpener : public UrlOpener {
  public:
-  void Open(std::string_view url) override;
+  bool Open(std::string_view url) override;
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace engine {
 class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
-  // A page that cannot be opened is logged; the game carries on.
-  virtual void Open(std::string_view url) = 0;
+  // A page that cannot be opened is logged and answered false; the game carries on.
+  virtual bool Open(std::string_view url) = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,13 @@ class Control : public Widget {
   // Whether to draw the control pressed.
   virtual bool pressed() const { return held_; }
 
+  // Whether keys and pads reach it through the focus. Off for on-screen controls that keys work
+  // directly (the race's pause and camera buttons), so focus never rings them.
+  bool takesFocus = true;
+  // Where focus lands first on its layer: the choice a single Enter should make as a screen or a
+  // dialog opens (a dialog's safe answer, a screen's next step).
+  bool focusFirst = false;
+
   bool CatchesPointer() const override { return true; }
   void OnDeactivated() override;
 

@@ -45,16 +45,18 @@ bool Slide(Slider& slider, glm::vec2 way) {
   return true;
 }
 
-// Nearest the top-left corner of the topmost canvas that has a control: where a reader's eye starts,
-// and on a modal overlay the first of its choices.
+// The control the topmost canvas that has any names to be focused first, or else the one nearest
+// its top-left corner: where a reader's eye starts, and on a modal overlay the first of its choices.
 Control* DefaultOf(const std::vector<Focusable>& focusable) {
   if (focusable.empty()) return nullptr;
   const Canvas* top = focusable.back().canvas;
   Control* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const Focusable& candidate : focusable) {
+    if (candidate.canvas != top) continue;
+    if (candidate.control->focusFirst) return candidate.control;
     const float distance = glm::length(candidate.rect.center());
-    if (candidate.canvas == top && distance < bestDistance) {
+    if (distance < bestDistance) {
       best = candidate.control;
       bestDistance = distance;
     }
@@ -130,8 +132,14 @@ void FocusNavigator::Move(Direction direction) {
 }
 
 void FocusNavigator::Press() {
-  if (!shown_) return Show();
   if (pressedAt_) return;
+  if (!shown_) {
+    Show();
+    // A screen that names its first choice shows where focus is by that choice alone, so the
+    // press that turns focus on also makes it.
+    const Control* first = focused();
+    if (!first || !first->focusFirst) return;
+  }
   Control* button = focused();
   if (!dynamic_cast<Button*>(button)) return;  // a slider is worked with the directions
   const glm::vec2 centre = Find(ui_.FocusableControls(), button)->rect.center();

@@ -5,8 +5,10 @@
 // slider, the directions along its axis move the value a step, as a drag would; the others move on.
 //
 // Focus is off until a player asks for it: the first move or press only turns it on, at the control
-// it was last on if that can still be worked, or else at the default, which is the control nearest
-// the screen's top-left corner on the topmost canvas that has any. A direction moves to the nearest
+// it was last on if that can still be worked, or else at the default: the control the topmost canvas
+// that has any marks focusFirst, or else its control nearest the screen's top-left corner. A press
+// that finds focus on a focusFirst control works it at once, so one Enter answers a dialog that
+// opened while the mouse was in use. A direction moves to the nearest
 // control whose centre lies past the focused one's edge that way, straight ahead counting for more
 // than off to the side; with none, focus stays. When the focused control can no longer be worked
 // (hidden, covered, disabled), focus goes back to the most recently focused one that can be worked

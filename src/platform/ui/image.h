@@ -18,6 +18,8 @@ class Image : public Widget {
   std::string sprite;
   float fillAmount = 1;
   FillDirection fillDirection = FillDirection::LeftToRight;
+  // A soft shadow beneath, as under a panel or a button lifted off what lies behind it.
+  bool shadow = false;
   // Images let fingers through to what lies beneath unless they block, as a modal backdrop must.
   bool raycastBlocker = false;
 

@@ -18,6 +18,8 @@ class Label : public Widget {
 
   enum class HorizontalAlignment { Left, Center, Right };
   enum class VerticalAlignment { Top, Middle, Bottom };
+  // The body font for reading, the title font for a screen's name and big announcements.
+  enum class Face { Body, Title };
 
   // In reference units; the renderer multiplies it by the canvas's scale.
   float fontSize = 36;
@@ -25,6 +27,7 @@ class Label : public Widget {
   glm::vec4 color{1, 1, 1, 1};
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
   VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
+  Face face = Face::Body;
 
   const std::string& text() const { return text_; }
   // Reuses the text's buffer, so it allocates only for a text longer than any before it.

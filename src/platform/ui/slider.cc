@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ void Slider::SetRange(float minValue, float maxValue) {
 void Slider::SetValue(float value) {
   value_ = std::clamp(value, minValue_, maxValue_);
   ShowOnFill();
+  ShowOnHandle();
 }
 
 bool Slider::SetValueAsDrag(float value) {
@@ -45,6 +47,16 @@ void Slider::ShowOnFill() {
   if (!fill) return;
   fill->fillAmount = normalizedValue();
   fill->fillDirection = direction;
+}
+
+void Slider::ShowOnHandle() {
+  if (!handle) return;
+  const float share = normalizedValue();
+  const bool horizontal = direction == FillDirection::LeftToRight;
+  // Screen y grows downwards, so a bottom-to-top slider's value climbs from its bottom edge.
+  handle->anchorMin = handle->anchorMax = horizontal ? glm::vec2(share, 0.5f) : glm::vec2(0.5f, 1 - share);
+  handle->pivot = {0.5f, 0.5f};
+  handle->anchoredPosition = {0, 0};
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Image;
+class RectTransform;
 
 class Slider : public Control {
  public:
@@ -18,6 +19,8 @@ class Slider : public Control {
   FillDirection direction = FillDirection::LeftToRight;
   // Kept at the value's share of the range, filling in the slider's direction.
   Image* fill = nullptr;
+  // Optional too: a knob kept at the value's place along the slider, centred on it.
+  RectTransform* handle = nullptr;
   // Fires when a drag changes the value; values set by code do not fire it.
   std::function<void(float)> onValueChanged;
 
@@ -34,7 +37,10 @@ class Slider : public Control {
   // when no finger could drag the slider now (inactive or not interactable).
   bool SetValueAsDrag(float value);
 
-  void OnCreate() override { ShowOnFill(); }
+  void OnCreate() override {
+    ShowOnFill();
+    ShowOnHandle();
+  }
 
  protected:
   void OnPointerDown(glm::vec2 position) override { DragTo(position); }
@@ -46,6 +52,7 @@ class Slider : public Control {
   void DragTo(glm::vec2 position);
   void ChangeValue(float value);
   void ShowOnFill();
+  void ShowOnHandle();
 
   float minValue_ = 0;
   float maxValue_ = 1;

@@ -20,6 +20,8 @@ struct UiDrawItem {
   float scale = 1;
   // The control is the button the keyboard or gamepad focus is on.
   bool focused = false;
+  // The control is the button the mouse rests on.
+  bool hovered = false;
 };
 
 }  // namespace engine

@@ -67,7 +67,8 @@ const std::vector<UiSystem::Focusable>& UiSystem::FocusableControls() {
     const Placed& placed = placed_[i];
     // The joystick is left out: keys and pads steer it themselves.
     const WidgetKind kind = placed.widget->kind();
-    if ((kind == WidgetKind::Button || kind == WidgetKind::Slider) && reachable_[i])
+    if ((kind == WidgetKind::Button || kind == WidgetKind::Slider) && reachable_[i] &&
+        static_cast<Control*>(placed.widget)->takesFocus)
       focusable_.push_back({static_cast<Control*>(placed.widget), placed.rect, placed.canvas});
   }
   return focusable_;
@@ -81,6 +82,7 @@ std::optional<glm::vec2> UiSystem::CenterOf(const GameObject& object) {
 const std::vector<UiDrawItem>& UiSystem::DrawList() {
   const Control* focused = focus_.focused();
   CollectWidgets();
+  const Control* hovered = HoveredButton();
   drawList_.clear();
   for (const Placed& placed : placed_) {
     const WidgetKind kind = placed.widget->kind();
@@ -91,9 +93,18 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
                     .rect = placed.rect,
                     .scale = placed.scale};
     item.focused = focused && item.control == focused;
+    item.hovered = hovered && item.control == hovered;
     drawList_.push_back(item);
   }
   return drawList_;
+}
+
+const Control* UiSystem::HoveredButton() const {
+  if (!hover_) return nullptr;
+  const Widget* widget = TopmostAt(*hover_);
+  if (!widget || widget->kind() != WidgetKind::Button) return nullptr;
+  const auto* button = static_cast<const Button*>(widget);
+  return button->interactable() ? button : nullptr;
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {

@@ -68,8 +68,12 @@ class UiSystem : public Service<UiSystem> {
   // object is not under a canvas.
   static std::optional<glm::vec2> CenterOf(const GameObject& object);
 
-  // The active images and labels in draw order, the focused button's marked. Valid until the next
-  // call. Like focus().focused(), it first hands focus on from a button that can no longer be pressed.
+  // Where the mouse rests, for the hover look; nothing while no mouse is over the screen (a finger
+  // has no hover).
+  void SetHover(std::optional<glm::vec2> position) { hover_ = position; }
+
+  // The active images and labels in draw order, the focused and the hovered button's marked. Valid until the
+  // next call. Like focus().focused(), it first hands focus on from a button that can no longer be pressed.
   const std::vector<UiDrawItem>& DrawList();
 
  private:
@@ -122,6 +126,7 @@ class UiSystem : public Service<UiSystem> {
   // Marks, for each placed widget, whether a finger at its centre reaches it: one pass from the top,
   // each widget checked against the catching widgets above it that share its part of the screen.
   void FindReachable();
+  const Control* HoveredButton() const;
 
   glm::vec2 screenSize_{1920, 1080};
   std::vector<Canvas*> canvases_;
@@ -139,6 +144,7 @@ class UiSystem : public Service<UiSystem> {
   std::vector<std::vector<uint32_t>> cells_;
   std::vector<UiDrawItem> drawList_;
   std::vector<Focusable> focusable_;
+  std::optional<glm::vec2> hover_;
   FocusNavigator focus_{*this};
 };
 

@@ -9,6 +9,8 @@
 #include "app/session/control_overlay_driver.h"
 #include "app/session/desktop_controls.h"
 #include "platform/ui/virtual_joystick.h"
+#include "run/finish_canvas.h"
+#include "services/settings_keys.h"
 #include "support/race_fixture.h"
 
 namespace app {
@@ -75,6 +77,26 @@ TEST_F(RaceKeysTest, ArrowsSteerUntilThePauseOverlayThenMoveItsFocusAndEnterResu
   EXPECT_EQ(Frame({SDL_SCANCODE_RIGHT}), ControlMode::Steer);
   EXPECT_EQ(Joystick(), glm::vec2(1, 0));
   EXPECT_EQ(Focused(), "none");
+}
+
+// When a run ends the keys navigate, but the HUD's own buttons take no focus (keys work them
+// directly): Enter then rings nothing and pauses nothing, and the results open on the way on to the
+// garage.
+TEST_F(RaceKeysTest, AtTheEndOfARunEnterRingsNothingOnTheHudAndTheResultsOpenOnTheNextStep) {
+  StartRace([] { game::Write(game::kMod.key, 0); });
+  run().kalanTime = 0.2f;
+  for (int frame = 0; frame < 120 && !craft().isFinal; ++frame) Frame();
+  ASSERT_TRUE(craft().isFinal);
+  Frame();
+  EXPECT_EQ(Frame(), ControlMode::Navigate);
+  Frame({SDL_SCANCODE_RETURN});
+  Frame();
+  EXPECT_EQ(Focused(), "none");
+  EXPECT_FALSE(run().isPaused);
+  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) Frame();
+  ASSERT_NE(game::FinishCanvas::Instance, nullptr);
+  Frame();
+  EXPECT_EQ(Focused(), "Forward");
 }
 
 }  // namespace

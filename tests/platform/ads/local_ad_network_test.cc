@@ -124,6 +124,34 @@ TEST_F(LocalAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEndOfItsCountd
   EXPECT_EQ(scene().FindPath("Advert"), nullptr);
 }
 
+// A stray Enter must not forfeit a reward: the keys' focus reaches a rewarded advert's close button
+// only once the reward is earned, an interstitial's at once.
+TEST_F(LocalAdNetworkTest, TheKeysReachARewardedAdvertsCloseOnlyOnceItsRewardIsEarned) {
+  auto rewarded = Loaded<RewardedAdvert>("rewarded");
+  ASSERT_NE(rewarded, nullptr);
+  rewarded->Show(journal.Earned("rewarded"));
+  Step();
+  FocusNavigator& focus = runtime().ui().focus();
+  focus.Show();
+  EXPECT_EQ(focus.focused(), nullptr);
+  focus.Confirm();
+  Step();
+  EXPECT_EQ(ads().showing(), AdFormat::Rewarded) << "Enter closed nothing";
+  StepSeconds(LocalAdNetwork::kCountdownSeconds + 0.1f);
+  ASSERT_NE(focus.focused(), nullptr);
+  EXPECT_EQ(focus.focused()->gameObject().name(), "Close");
+  focus.Confirm();
+  Step();
+  EXPECT_THAT(journal.lines, ElementsAre("rewarded earned", "rewarded closed"));
+
+  auto interstitial = Loaded<InterstitialAdvert>("interstitial");
+  ASSERT_NE(interstitial, nullptr);
+  interstitial->Show();
+  Step();
+  ASSERT_NE(focus.focused(), nullptr);
+  EXPECT_EQ(focus.focused()->gameObject().name(), "Close");
+}
+
 TEST_F(LocalAdNetworkTest, TheAdvertCoversTheGameAndOutlivesASceneLoad) {
   int pressed = 0;
   scene().RegisterScene("Screen", [&] {

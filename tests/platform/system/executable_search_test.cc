@@ -63,7 +63,7 @@ TEST_F(ExecutableSearchTest, TheSdlOpenerSaysSoWhenTheDesktopHasNoOpener) {
   const std::string path = saved ? saved : "";
   ::setenv("PATH", Folder("empty").c_str(), 1);
   Log::ClearCaptured();
-  SdlUrlOpener().Open("https://example.com/privacy");
+  EXPECT_FALSE(SdlUrlOpener().Open("https://example.com/privacy")) << "nothing was opened";
   ::setenv("PATH", path.c_str(), 1);
   ASSERT_EQ(Log::Captured().size(), 1u);
   EXPECT_EQ(Log::Captured()[0].level, LogLevel::Error);

@@ -187,6 +187,33 @@ TEST_F(FocusNavigatorTest, TheFocusedItemIsMarkedInTheDrawList) {
   EXPECT_THAT(marked, ElementsAre("B*", "Logo"));
 }
 
+// A dialog names its safe answer or its next step; focus lands there and not at the top-left, and
+// the press that turns focus on works it, so one Enter answers a dialog that opened under the mouse.
+TEST_F(FocusNavigatorTest, AControlMarkedFirstTakesTheFocusAndTheFirstPressWorksIt) {
+  AddModal();
+  scene.Find("No")->GetComponent<Button>()->focusFirst = true;
+  EXPECT_EQ(focus.focused(), nullptr) << "focus stays off until a key";
+  focus.Confirm();
+  EXPECT_THAT(journal, ElementsAre("No.press", "No.release", "No.click"));
+  EXPECT_EQ(Focused(), "No");
+
+  journal.clear();
+  focus.Hide();
+  scene.Find("No")->GetComponent<Button>()->focusFirst = false;
+  focus.Confirm();
+  EXPECT_THAT(journal, IsEmpty()) << "an unmarked control is only shown by the first press";
+}
+
+TEST_F(FocusNavigatorTest, ControlsThatTakeNoFocusAreSkippedAndNeverDefault) {
+  for (const char* name : {"A", "B"}) scene.Find(name)->GetComponent<Button>()->takesFocus = false;
+  focus.Show();
+  EXPECT_EQ(Focused(), "C");
+  focus.Move(Up);
+  EXPECT_EQ(Focused(), "C") << "nothing above takes focus";
+  focus.Move(Right);
+  EXPECT_EQ(Focused(), "D");
+}
+
 TEST_F(FocusNavigatorTest, ASliderTakesStepsAlongItsAxisAndLetsFocusGoAcrossIt) {
   auto& volume = AddWidget<Slider>("Volume", {150, 900, 600, 60});
   volume.SetValue(0.5f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
@@ -87,6 +88,26 @@ TEST_F(SliderTest, ValueStaysInsideTheRangeAndTheFillShowsItsShare) {
   slider.SetRange(4, 4);
   EXPECT_FLOAT_EQ(slider.value(), 4);
   EXPECT_FLOAT_EQ(slider.normalizedValue(), 0);
+}
+
+// The knob sits where the value is along the slider: from the left edge across, from the bottom
+// edge up.
+TEST_F(SliderTest, TheHandleFollowsTheValueAlongTheSlidersDirection) {
+  for (const FillDirection direction : {FillDirection::LeftToRight, FillDirection::BottomToTop}) {
+    Slider& slider = AddWidget<Slider>("volume", {100, 100, 400, 400});
+    slider.direction = direction;
+    Image& knob = AddWidget<Image>("Handle", {0, 0, 40, 40}, &slider.gameObject());
+    slider.handle = knob.gameObject().GetComponent<RectTransform>();
+    slider.SetRange(0, 4);
+    for (const float value : {0.0f, 1.0f, 4.0f}) {
+      slider.SetValue(value);
+      const glm::vec2 centre = RectTransform::ScreenRectOf(knob.gameObject()).center();
+      const float share = value / 4;
+      const glm::vec2 expected = direction == FillDirection::LeftToRight ? glm::vec2(100 + 400 * share, 300)
+                                                                         : glm::vec2(300, 500 - 400 * share);
+      EXPECT_EQ(centre, expected) << static_cast<int>(direction) << " at " << value;
+    }
+  }
 }
 
 TEST_F(SliderTest, FillWiredAfterTheValueInABuildShowsItOnceBuilt) {

@@ -368,6 +368,31 @@ TEST_F(UiDrawListTest, ImagesAndLabelsComeInDrawOrderWithTheirRects) {
   EXPECT_EQ(items[0].control, nullptr);
 }
 
+// The mouse's resting place marks the button under it for the hover look; only a button that would
+// take a press, and only the topmost there.
+TEST_F(UiDrawListTest, TheButtonUnderTheMouseIsMarkedHovered) {
+  for (const char* name : {"play", "quit"}) {
+    Button& button = AddButton(name, {name[0] == 'p' ? 100.0f : 600.0f, 100, 300, 100});
+    button.gameObject().AddComponent<Image>();
+  }
+  const auto hovered = [this] {
+    std::vector<std::string> names;
+    for (const UiDrawItem& item : ui.DrawList())
+      if (item.hovered) names.push_back(item.image->gameObject().name());
+    return names;
+  };
+  EXPECT_THAT(hovered(), IsEmpty());
+  ui.SetHover(glm::vec2(150, 150));
+  EXPECT_THAT(hovered(), ElementsAre("play"));
+  scene.Find("play")->GetComponent<Button>()->SetInteractable(false);
+  EXPECT_THAT(hovered(), IsEmpty()) << "a disabled button does not answer the mouse";
+  AddWidget<Image>("cover", {500, 0, 600, 400}).raycastBlocker = true;
+  ui.SetHover(glm::vec2(650, 150));
+  EXPECT_THAT(hovered(), IsEmpty()) << "covered";
+  ui.SetHover(std::nullopt);
+  EXPECT_THAT(hovered(), IsEmpty());
+}
+
 TEST_F(UiDrawListTest, ItemsCarryTheCanvasScale) {
   ui.SetScreenSize(1280, 720);
   AddWidget<Label>("score", {0, 0, 300, 60});

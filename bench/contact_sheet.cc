@@ -1,0 +1,181 @@
+// One picture of one screen of the game, drawn by the game's own window as `--screenshot` draws it:
+// the screen is reached headless first (menus opened, a run flown, a hit or a crash staged), then
+// the window draws a few frames of it and writes the last. scripts/contact-sheet runs it for every
+// screen under a virtual display and lays the pictures out on one sheet.
+//   contact_sheet SCREEN FILE.png      contact_sheet --list
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/session/app_options.h"
+#include "app/window/window_loop.h"
+#include "menu/car_menu.h"
+#include "menu/menu_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "run/enemy_object_pooler.h"
+#include "run/finish_canvas.h"
+#include "run/game_canvas.h"
+#include "run/plane_controller.h"
+#include "services/scene_names.h"
+#include "services/settings_keys.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using Stage = std::function<void(bench::HeadlessGame&)>;
+
+void Seconds(bench::HeadlessGame& game, float seconds) {
+  game.Frames(static_cast<int>(seconds * 60));
+}
+
+void Menu(bench::HeadlessGame& game, bool fromRun) {
+  game::MenuController::isOyundan = fromRun;
+  game.LoadAndRunFirstFrame(game::kMenuScene);
+  Seconds(game, 1);
+}
+
+// A run a player has been flying for a few seconds at full throttle, the keys help already seen.
+void Race(bench::HeadlessGame& game, int mode, int camera) {
+  game::Write(game::kHelpShown.key, 1);
+  game::Write(game::kMod.key, mode);
+  game::Write(game::kCamera.key, camera);
+  game.LoadAndRunFirstFrame(game::kRaceScene);
+  game.SetThrottle(1);
+  Seconds(game, 3);
+}
+
+// A car put just ahead of the craft, at its height, so the next steps fly into it.
+void MeetACar(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  craft.transform().SetPosition({1.5f, -5, 0});
+  Seconds(game, 0.3f);
+  engine::GameObject& car = *game::EnemyObjectPooler::Instance->enemyPooledObjects.at(0);
+  car.transform().SetPosition({1.5f, -6.2f, 4});
+  car.SetActive(true);
+}
+
+struct Screen {
+  std::string_view name;
+  Stage stage;
+};
+
+const std::vector<Screen>& Screens() {
+  static const std::vector<Screen> screens{
+      {"menu", [](bench::HeadlessGame& game) { Menu(game, false); }},
+      {"settings",
+       [](bench::HeadlessGame& game) {
+         Menu(game, false);
+         game::MenuController::Instance->Settings();
+         Seconds(game, 0.5f);
+       }},
+      {"quit",
+       [](bench::HeadlessGame& game) {
+         Menu(game, false);
+         game.runtime().input().SetKey(engine::Key::Escape, true);
+         Seconds(game, 0.3f);
+       }},
+      {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }},
+      {"garage-bought",
+       [](bench::HeadlessGame& game) {
+         game::Write(game::kMoney.key, 9000);
+         Menu(game, true);
+         game::CarMenu::Instance->NextCar();
+         game.Frame();
+         game::CarMenu::Instance->BuyCar();
+         Seconds(game, 0.2f);
+       }},
+      {"garage-refused",
+       [](bench::HeadlessGame& game) {
+         Menu(game, true);
+         game.scene().Find("BuyEngine")->GetComponent<engine::Button>()->onClick();
+         Seconds(game, 0.5f);
+       }},
+      {"mode",
+       [](bench::HeadlessGame& game) {
+         Menu(game, true);
+         game::MenuController::Instance->Play2();
+         Seconds(game, 0.5f);
+       }},
+      {"mission",
+       [](bench::HeadlessGame& game) {
+         Menu(game, true);
+         game::MenuController::Instance->Play2();
+         game.Frame();
+         game.scene().Find("CareerBtn")->GetComponent<engine::Button>()->onClick();
+         Seconds(game, 0.5f);
+       }},
+      {"race-chase", [](bench::HeadlessGame& game) { Race(game, 0, 0); }},
+      {"first-run",
+       [](bench::HeadlessGame& game) {
+         game::Write(game::kHelpShown.key, 1);
+         game::Write(game::kMod.key, 0);
+         game.LoadAndRunFirstFrame(game::kRaceScene);
+         Seconds(game, 5);
+       }},
+      {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
+      {"pause",
+       [](bench::HeadlessGame& game) {
+         Race(game, 0, 0);
+         game::GameCanvas::Instance->PauseMenu();
+         Seconds(game, 0.5f);
+       }},
+      {"hit",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         MeetACar(game);
+         const int health = game::GameCanvas::Instance->health;
+         for (int frame = 0; frame < 60 && game::GameCanvas::Instance->health == health; ++frame)
+           game.Frame();
+         Seconds(game, 0.15f);
+       }},
+      {"crash",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         game::GameCanvas::Instance->health = 1;
+         MeetACar(game);
+         for (int frame = 0; frame < 60 && !game::PlaneController::Instance->isCrash; ++frame) game.Frame();
+         Seconds(game, 0.3f);
+       }},
+      {"results",
+       [](bench::HeadlessGame& game) {
+         Race(game, 0, 0);
+         game::GameCanvas::Instance->kalanTime = 0.5f;
+         for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
+         Seconds(game, 1);
+       }},
+  };
+  return screens;
+}
+
+int Shoot(const Screen& screen, const std::string& file) {
+  bench::HeadlessGame game;
+  screen.stage(game);
+  app::AppOptions options;
+  options.screenshot = file;
+  options.frames = 3;
+  options.fixedFrameTime = true;
+  const auto loop = app::WindowLoop::Open(options);
+  if (!loop) return 1;
+  return loop->Run(game.runtime());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--list") {
+    for (const Screen& screen : Screens())
+      std::printf("%.*s\n", static_cast<int>(screen.name.size()), screen.name.data());
+    return 0;
+  }
+  if (args.size() == 2)
+    for (const Screen& screen : Screens())
+      if (screen.name == args[0]) return Shoot(screen, args[1]);
+  std::fprintf(stderr, "usage: contact_sheet SCREEN FILE.png, or contact_sheet --list for the screens\n");
+  return 2;
+}
