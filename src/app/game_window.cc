@@ -1,6 +1,6 @@
 #include "app/game_window.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cstdio>
 #include <string>

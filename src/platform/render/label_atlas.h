@@ -4,7 +4,7 @@
 // moved, and it keeps its slot while the new text fits.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cstdint>
 #include <glm/vec2.hpp>

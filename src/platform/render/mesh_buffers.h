@@ -2,7 +2,7 @@
 // the renderer's life: meshes are built once and shared, so nothing of theirs is uploaded again.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <unordered_map>
 

@@ -3,7 +3,7 @@
 // at full resolution, stays crisp.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <glm/vec2.hpp>
 

@@ -3,7 +3,7 @@
 // version line put in front of them here.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <string_view>
 

@@ -6,7 +6,7 @@
 // changed.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <array>
 #include <glm/vec2.hpp>

@@ -2,7 +2,7 @@
 // sun and fogged into the sky, which then fills whatever the meshes left uncovered.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
