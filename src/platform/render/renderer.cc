@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include "platform/render/gl.h"
-
 #include <algorithm>
 #include <glm/common.hpp>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_system.h"
 

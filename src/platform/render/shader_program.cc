@@ -10,7 +10,7 @@ namespace {
 // Precision statements are required by GLSL ES and accepted (and ignored) by desktop GLSL.
 const char* VersionLine() {
   return GlIsDesktop() ? "#version 330 core\nprecision highp float;\n"
-                               : "#version 300 es\nprecision highp float;\n";
+                       : "#version 300 es\nprecision highp float;\n";
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {

@@ -82,7 +82,8 @@ TEST(FloatCharsTest, PrintfWritesTheDigitsToCharsWrites) {
   char buffer[400];
   for (const Form& form : forms) {
     for (double value : Samples()) {
-      EXPECT_EQ(form.printed(buffer, value, form.digits), ToChars(value, form.format, form.digits))
+      EXPECT_EQ(form.printed(std::span<char>(buffer), value, form.digits),
+                ToChars(value, form.format, form.digits))
           << form.name << " of " << value;
     }
   }
