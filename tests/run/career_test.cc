@@ -108,9 +108,10 @@ TEST_F(CareerTest, ATamperedPlayedLevelCountsAsTheNearestLevelOfTheLadder) {
   for (auto [stored, playedAs] :
        {std::pair{-2, 1}, std::pair{0, 1}, std::pair{INT_MAX, kHighestCareerLevel}}) {
     SCOPED_TRACE(stored);
-    StartRace([stored] {
+    // Copied out of the binding: clang 14 captures no structured binding.
+    StartRace([level = stored] {
       Write(kMod.key, 0);
-      Write(kOynananLevel.key, stored);
+      Write(kOynananLevel.key, level);
     });
     EXPECT_EQ(run().oynananLevel, playedAs);
   }
