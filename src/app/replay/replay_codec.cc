@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "app/replay/replay_limits.h"
+#include "platform/core/bit_cast.h"
 #include "platform/settings/settings_store.h"
 
 namespace app {
@@ -63,7 +64,7 @@ class ByteWriter {
   void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
   template <class T>
   void Fixed(T v) {
-    auto bits = std::bit_cast<std::array<uint8_t, sizeof(T)>>(v);
+    auto bits = engine::BitCast<std::array<uint8_t, sizeof(T)>>(v);
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
     for (uint8_t b : bits) U8(b);
   }
@@ -117,7 +118,7 @@ class ByteReader {
     std::memcpy(bits.data(), bytes_.data() + at_, sizeof(T));
     at_ += sizeof(T);
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
-    return std::bit_cast<T>(bits);
+    return engine::BitCast<T>(bits);
   }
   uint64_t Varint() {
     uint64_t value = 0;

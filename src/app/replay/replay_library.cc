@@ -9,6 +9,7 @@
 #include "app/replay/replay_limits.h"
 #include "platform/core/log.h"
 #include "platform/system/plain_file.h"
+#include "platform/system/saved_files.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,7 @@ void ReplayLibrary::Keep(std::string_view name, std::string_view bytes) const {
     engine::Log::Error("Replays: cannot make " + (folder_ / "replays").string() + ": " + error.message());
     return;
   }
-  WriteReplayFile(PathOf(name), bytes);
+  if (WriteReplayFile(PathOf(name), bytes)) engine::SavedFiles::Changed();
 }
 
 bool WriteReplayFile(const std::filesystem::path& path, std::string_view bytes) {
