@@ -34,7 +34,7 @@ void Seconds(bench::HeadlessGame& game, float seconds) {
 }
 
 void Menu(bench::HeadlessGame& game, bool fromRun) {
-  game::MenuController::isOyundan = fromRun;
+  game::MenuController::isOyundan() = fromRun;
   game.LoadAndRunFirstFrame(game::kMenuScene);
   Seconds(game, 1);
 }

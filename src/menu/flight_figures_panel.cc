@@ -40,7 +40,7 @@ std::array<float, FlightFiguresPanel::kFigures> FlightFiguresPanel::Tops() {
 }
 
 void FlightFiguresPanel::OnStart() {
-  assert(engine::AllSet(nameText, burst, CarMenu::Instance) &&
+  assert(engine::AllSet(nameText, burst, static_cast<CarMenu*>(CarMenu::Instance)) &&
          std::all_of(rows.begin(), rows.end(),
                      [](const Row& row) { return row.value && row.bar && row.anim; }) &&
          "FlightFiguresPanel: the garage builder gives it its labels, bars, animators and burst");
@@ -49,7 +49,7 @@ void FlightFiguresPanel::OnStart() {
 }
 
 void FlightFiguresPanel::OnFrame() {
-  const int aircraft = CarMenu::hangiCar;
+  const int aircraft = CarMenu::hangiCar();
   if (aircraft != aircraft_) return ShowAircraft(aircraft);
   const std::array<float, kFigures> now = Shown(FlightFigures::Of(aircraft));
   for (int i = 0; i < kFigures; ++i) {
