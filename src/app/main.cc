@@ -3,12 +3,12 @@
 // SDL_main in the game's library); on the desktop it changes nothing.
 #include <SDL_main.h>
 
-#include "app/app_options.h"
-#include "app/headless_loop.h"
-#include "app/icon_export.h"
-#include "app/simulation.h"
-#include "app/sound_export.h"
-#include "app/window_loop.h"
+#include "app/headless/headless_loop.h"
+#include "app/session/app_options.h"
+#include "app/tools/icon_export.h"
+#include "app/tools/simulation.h"
+#include "app/tools/sound_export.h"
+#include "app/window/window_loop.h"
 #include "platform/system/sdl_log_sink.h"
 
 int main(int argc, char** argv) {

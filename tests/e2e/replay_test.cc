@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/replay_codec.h"
+#include "app/replay/replay_codec.h"
 #include "e2e/automation_session.h"
 
 namespace {

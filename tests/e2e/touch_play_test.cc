@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/window_loop.h"
+#include "app/window/window_loop.h"
 #include "assets/scenes.h"
 #include "menu/menu_controller.h"
 #include "platform/core/game_object.h"

@@ -20,7 +20,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "app/window_loop.h"
+#include "app/window/window_loop.h"
 #include "assets/scenes.h"
 #include "assets/ui_builder.h"
 #include "menu/menu_controller.h"

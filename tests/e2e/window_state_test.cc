@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/window_loop.h"
+#include "app/window/window_loop.h"
 #include "assets/scenes.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -185,7 +185,7 @@ TEST_F(WindowStateTest, APlaceOffEveryDisplayOpensTheWindowOnTheScreen) {
   ASSERT_EQ(loop->Run(runtime()), 0);
   const glm::ivec2 at = Position(GameWindow()), size = Size(GameWindow());
   const glm::ivec2 screen{testing_support::VirtualDisplay::kWidth, testing_support::VirtualDisplay::kHeight};
-  EXPECT_EQ(size, glm::ivec2(screen.x, app::GameWindow::kMinimumSize.y));
+  EXPECT_EQ(size, glm::ivec2(screen.x, engine::GameWindow::kMinimumSize.y));
   EXPECT_GE(at.x, 0);
   EXPECT_GE(at.y, 0);
   EXPECT_LE(at.x + size.x, screen.x);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/control_overlay_driver.h"
+#include "app/session/control_overlay_driver.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/mesh_renderer.h"

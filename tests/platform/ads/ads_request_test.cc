@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "app/automation_driver.h"
+#include "app/automation/automation_driver.h"
 #include "platform/ads/advert_journal.h"
 #include "platform/ads/local_ad_network.h"
 #include "platform/ads/rewarded_advert.h"

@@ -1,0 +1,66 @@
+#include "app/headless/headless_loop.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/automation/automation_driver.h"
+#include "app/automation/autopilot.h"
+#include "app/replay/replay_player.h"
+#include "app/replay/replay_recorder.h"
+#include "app/session/frame_driver.h"
+#include "app/session/startup.h"
+
+namespace app {
+
+namespace {
+
+int ServeAutomation(engine::Runtime& runtime, float frameTime, ReplayRecorder& recorder,
+                    const std::function<void()>& runFrame) {
+  AutomationDriver driver(runtime, frameTime);
+  driver.SetFrameRunner(runFrame);
+  std::string line;
+  while (!driver.quitRequested() && std::getline(std::cin, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    recorder.NoteRequest(line);
+    std::cout << driver.Handle(line) << '\n' << std::flush;
+  }
+  return 0;
+}
+
+int PlayBack(const AppOptions& options) {
+  const std::optional<Replay> replay = ReplayPlayer::Read(options);
+  if (!replay) return 1;
+  const std::unique_ptr<engine::Runtime> runtime =
+      ReplayPlayer::StartRuntime(*replay, options, Face::Headless);
+  if (!runtime) return 1;
+  ReplayPlayer player(*replay, *runtime, Face::Headless);
+  FrameDriver frames(*runtime);
+  while (!player.done()) frames.Step(player);
+  return player.Report();
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+  if (!options.replay.empty()) return PlayBack(options);
+  std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Headless);
+  ReplayRecorder recorder(*runtime, options, options.autopilot, ReplayLibrary(DataFolder(options)));
+  if (!LoadFirstScene(*runtime, options)) return 2;
+  FrameDriver frames(*runtime, &recorder);
+  Autopilot autopilot;
+  ControlSource* controls = options.autopilot ? &autopilot : nullptr;
+  const auto runFrame = [&] { frames.Step(options.dt, controls); };
+  int code = 0;
+  if (options.automation) {
+    code = ServeAutomation(*runtime, options.dt, recorder, runFrame);
+  } else {
+    const int64_t frames = options.frames.value_or(0);
+    for (int64_t i = 0; i < frames && !runtime->application().quitRequested(); ++i) runFrame();
+  }
+  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  return code;
+}
+
+}  // namespace app

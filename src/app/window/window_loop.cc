@@ -1,0 +1,333 @@
+#include "app/window/window_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/session/startup.h"
+#include "app/window/saved_window_placement.h"
+#include "assets/game_icon.h"
+#include "assets/garage_screen.h"
+#include "assets/run_pause.h"
+#include "platform/core/log.h"
+#include "platform/render/png_file.h"
+
+namespace app {
+namespace {
+
+// How long a hidden window sleeps between looks at its events.
+constexpr int kHiddenWaitMilliseconds = 100;
+// What a window manager shows in title bars and task switchers; it scales down from there.
+constexpr int kWindowIconSize = 64;
+
+double Seconds(uint64_t ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Phones are played by touch alone; the keys would only confuse.
+bool HasKeys() {
+  const std::string_view platform = SDL_GetPlatform();
+  return platform != "Android" && platform != "iOS";
+}
+
+bool IsPlayerAction(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      return !event.key.repeat;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
+  std::unique_ptr<WindowLoop> loop(new WindowLoop(options));
+  loop->window_ = engine::GameWindow::Open(
+      {.size = options.windowSize, .vsync = options.vsync, .glesOnly = options.gles});
+  if (!loop->window_) return nullptr;
+  loop->renderer_ = engine::Renderer::Create();
+  if (!loop->renderer_) {
+    std::fprintf(stderr, "jetlane: the game cannot draw in this window (the log above says why)\n");
+    return nullptr;
+  }
+  loop->renderer_->SetRenderScale(options.renderScale);
+  game::assets::ShakeTheLockWhenRefused(loop->renderer_->tweens());
+  loop->window_->SetIcon(kWindowIconSize, game::assets::DrawGameIcon(kWindowIconSize));
+  return loop;
+}
+
+void WindowLoop::PlaceWindow() {
+  if (placed_) return;
+  placed_ = true;
+  if (const auto saved = ReadSavedWindowPlacement(); saved && !takingScreenshot()) window_->Place(*saved);
+  window_->Show();
+}
+
+void WindowLoop::HandleWindowState(const SDL_Event& event) {
+  if (takingScreenshot()) return;
+  const bool ours = event.type == SDL_WINDOWEVENT && event.window.windowID == window_->id();
+  // Saved at once, as a desktop without a window manager sends no event for it.
+  if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+    window_->ToggleFullscreen();
+    SaveWindowPlacement(window_->placement());
+  }
+  if (event.type == SDL_APP_WILLENTERBACKGROUND) PauseRun();
+  if (!ours) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      PauseRun();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+      if (!window_->minimised()) SaveWindowPlacement(window_->placement());
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::PauseRun() {
+  if (player_) return;  // a replay pauses where its recording did, and nowhere else
+  game::PauseRunInProgress();
+  if (recorder_) recorder_->NoteRunPaused();
+}
+
+int WindowLoop::Run(engine::Runtime& runtime) {
+  const std::optional<int64_t> frames =
+      takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
+  // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
+  helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
+  PlaceWindow();
+  SyncScreenSize(runtime);
+  frames_.emplace(runtime, recorder_);
+
+  int64_t drawn = 0;
+  uint64_t measuredSince = 0;
+  lastFrame_ = SDL_GetPerformanceCounter();
+  while (!frames || drawn < *frames) {
+    if (player_ && player_->done()) return player_->Report();
+    const Events events = PumpEvents(runtime);
+    if (events.quit) break;
+    if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
+      SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
+      lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
+      continue;
+    }
+    actedSinceLastFrame_ |= events.playerActed;
+    // The frames of a replay before the run it keeps run as fast as they can, undrawn.
+    if (player_ && player_->frame() < skipFrames_) {
+      frames_->Step(*player_);
+      lastFrame_ = SDL_GetPerformanceCounter();  // and take no real time that the drawn ones would owe
+      continue;
+    }
+    const int due = DueFrames();
+    if (due == 0) {
+      SDL_Delay(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
+      continue;
+    }
+    const uint64_t frameStart = SDL_GetPerformanceCounter();
+    const float frameTime =
+        options_.fixedFrameTime ? options_.dt : static_cast<float>(engine::FixedStepClock::kStep);
+    RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
+    ++drawn;
+    if (takingScreenshot() && drawn == *frames) return WriteScreenshot();
+    window_->Swap();
+    if (drawn == 1) measuredSince = SDL_GetPerformanceCounter();  // the first frame uploads everything
+    PaceFrame(frameStart);
+    if (runtime.application().quitRequested()) break;
+  }
+  if (options_.frames) ReportFrameRate(drawn - 1, measuredSince);
+  return 0;
+}
+
+bool WindowLoop::Away(engine::Runtime& runtime, bool away) {
+  if (away == away_) return away;
+  // The game stands still while nobody sees it, and so does its sound.
+  away ? runtime.audio().Pause() : runtime.audio().Resume();
+  away_ = away;
+  return away;
+}
+
+int WindowLoop::DueFrames() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double real = Seconds(now - lastFrame_);
+  lastFrame_ = now;
+  if (options_.fixedFrameTime) return 1;
+  return clock_.Advance(real);
+}
+
+void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed) {
+  SyncScreenSize(runtime);
+  if (player_) {
+    for (int frame = 0; frame < frames && !player_->done(); ++frame) frames_->Step(*player_);
+    renderer_->Render(runtime.ui(), drawable_);
+    return;
+  }
+  controls_.SetDevices(ReadDevices(runtime));
+  // The key that takes the help panel down flies nothing, and while the panel is up no game frame
+  // runs at all, so the race waits beneath it and a recording holds only frames that were played.
+  const bool helpWasUp = help_.showing();
+  if (helpWanted_) help_.Update(runtime, playerActed);
+  const bool playing = !helpWasUp && !help_.showing();
+  for (int frame = 0; playing && frame < frames; ++frame) frames_->Step(frameTime, &controls_);
+  renderer_->Render(runtime.ui(), drawable_);
+}
+
+DeviceState WindowLoop::ReadDevices(engine::Runtime& runtime) {
+  DeviceState devices;
+  int keyCount = 0;
+  const uint8_t* keys = SDL_GetKeyboardState(&keyCount);
+  // A key tapped and let go between two frames still counts as held for one, so a quick tap on a
+  // slow frame moves the focus all the same.
+  keys_.assign(keys, keys + keyCount);
+  for (const SDL_Scancode tapped : tappedKeys_)
+    if (tapped < keyCount) keys_[tapped] = 1;
+  tappedKeys_.clear();
+  devices.keys = keys_;
+  const engine::GamepadState pad = runtime.input().gamepad();
+  devices.stick = pad.stick;
+  devices.accelerate = pad.rightTrigger;
+  devices.brake = pad.leftTrigger;
+  devices.padA = pad.a;
+  devices.padCamera = pad.y;
+  devices.padBack = pad.start || pad.back;
+  devices.dpadUp = pad.dpadUp;
+  devices.dpadDown = pad.dpadDown;
+  devices.dpadLeft = pad.dpadLeft;
+  devices.dpadRight = pad.dpadRight;
+  return devices;
+}
+
+WindowLoop::Events WindowLoop::PumpEvents(engine::Runtime& runtime) {
+  Events events;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    HandleWindowState(event);
+    switch (event.type) {
+      case SDL_QUIT:
+        events.quit = true;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        // A phone may end a backgrounded game without a word; what changed is kept now.
+        inBackground_ = true;
+        runtime.settings().Flush();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        inBackground_ = false;
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat) tappedKeys_.push_back(event.key.keysym.scancode);
+        break;
+      default:
+        break;
+    }
+    events.playerActed |= IsPlayerAction(event);
+    if (player_) continue;  // a replay brings its own input
+    // The focus ring is for keys and pads; a player who takes the mouse or a finger sees none.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) {
+      runtime.ui().focus().Hide();
+      if (recorder_) recorder_->NoteFocusHidden();
+    }
+    ScaleMouseToDrawable(event);
+    runtime.input().HandleSdlEvent(event);
+  }
+  return events;
+}
+
+// SDL reports the mouse in window units, which are not pixels on a high-density screen; fingers come
+// as fractions of the window and input scales those itself.
+void WindowLoop::ScaleMouseToDrawable(SDL_Event& event) const {
+  const auto scale = [this](Sint32& x, Sint32& y) {
+    x = static_cast<Sint32>(std::lround(static_cast<float>(x) * mouseScale_.x));
+    y = static_cast<Sint32>(std::lround(static_cast<float>(y) * mouseScale_.y));
+  };
+  if (event.type == SDL_MOUSEMOTION) scale(event.motion.x, event.motion.y);
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+    scale(event.button.x, event.button.y);
+}
+
+void WindowLoop::SyncScreenSize(engine::Runtime& runtime) {
+  const glm::ivec2 drawable = window_->drawableSize();
+  const glm::ivec2 window = window_->windowSize();
+  if (drawable == drawable_ || drawable.x <= 0 || drawable.y <= 0 || window.x <= 0 || window.y <= 0) return;
+  drawable_ = drawable;
+  mouseScale_ = glm::vec2(drawable) / glm::vec2(window);
+  runtime.ui().SetScreenSize(drawable.x, drawable.y);
+  runtime.input().SetScreenSize(drawable.x, drawable.y);
+}
+
+// At --dt, without vsync from the driver (some virtual displays refuse it), the loop sleeps out the
+// rest of a display refresh, so the game never spins a core flat out unless told to (--no-vsync).
+// Otherwise the fixed step paces the loop.
+void WindowLoop::PaceFrame(uint64_t frameStart) const {
+  if (!options_.fixedFrameTime || !options_.vsync || window_->swapWaits()) return;
+  const double period = 1.0 / window_->refreshRate();
+  const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
+  if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+}
+
+int WindowLoop::WriteScreenshot() const {
+  const std::vector<uint8_t> pixels = renderer_->ReadPixels(drawable_);
+  if (!engine::WritePngFile(options_.screenshot, drawable_.x, drawable_.y, pixels)) return 1;
+  engine::Log::Info("Screenshot written to " + options_.screenshot);
+  return 0;
+}
+
+void WindowLoop::ReportFrameRate(int64_t frames, uint64_t since) const {
+  if (frames <= 0) return;
+  const double seconds = Seconds(SDL_GetPerformanceCounter() - since);
+  const engine::Renderer::FrameStats& stats = renderer_->stats();
+  char line[200];
+  std::snprintf(
+      line, sizeof line,
+      "Drew %lld frames in %.3f s: %.1f frames a second at %dx%d; the last had %d draw calls, %zu mesh "
+      "instances",
+      static_cast<long long>(frames), seconds, static_cast<double>(frames) / seconds, drawable_.x,
+      drawable_.y, stats.drawCalls, stats.meshInstances);
+  engine::Log::Info(line);
+}
+
+namespace {
+
+int PlayBack(WindowLoop& loop, const AppOptions& options) {
+  const std::optional<Replay> replay = ReplayPlayer::Read(options);
+  if (!replay) return 1;
+  const std::unique_ptr<engine::Runtime> runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
+  if (!runtime) return 1;
+  ReplayPlayer player(*replay, *runtime, Face::Window);
+  loop.Play(player, replay->runStartFrame);
+  const int code = loop.Run(*runtime);
+  return player.done() ? code : player.Report();
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options) {
+  const std::unique_ptr<WindowLoop> loop = WindowLoop::Open(options);
+  if (!loop) return 2;
+  if (!options.replay.empty()) return PlayBack(*loop, options);
+  // Started after the window, so no display means no saved-progress or sound device is touched; and
+  // it ends first, before the window's GL context and SDL go.
+  const std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Window);
+  ReplayRecorder recorder(*runtime, options, true, ReplayLibrary(DataFolder(options)));
+  if (!LoadFirstScene(*runtime, options)) return 2;
+  loop->Record(recorder);
+  const int code = loop->Run(*runtime);
+  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  return code;
+}
+
+}  // namespace app
