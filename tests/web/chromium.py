@@ -76,18 +76,23 @@ class Chromium:
         self._log.flush()
         return "\n".join(self.log_path.read_text(errors="replace").splitlines()[-lines:])
 
-    def open_page(self):
-        """A new tab in a browser context of its own, with storage (IndexedDB, service workers,
-        caches) that no other tab sees, and a DevTools session attached to it: (session, target,
-        context)."""
-        context = self.devtools.send("Target.createBrowserContext", disposeOnDetach=True)["browserContextId"]
-        target = self.devtools.send("Target.createTarget", url="about:blank", browserContextId=context)["targetId"]
+    def open_page(self, own_storage=True):
+        """A new tab and a DevTools session attached to it: (session, target, context). With its own
+        storage the tab is in a browser context of its own, whose IndexedDB, service workers and
+        caches no other tab sees (an incognito one, which Chromium will not install an app from);
+        otherwise it is in the profile's own, and context is None."""
+        context = None
+        if own_storage:
+            context = self.devtools.send("Target.createBrowserContext", disposeOnDetach=True)["browserContextId"]
+        created = {"browserContextId": context} if context else {}
+        target = self.devtools.send("Target.createTarget", url="about:blank", **created)["targetId"]
         session = self.devtools.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         return session, target, context
 
     def close_page(self, target, context):
         self.devtools.send("Target.closeTarget", targetId=target)
-        self.devtools.send("Target.disposeBrowserContext", browserContextId=context)
+        if context:
+            self.devtools.send("Target.disposeBrowserContext", browserContextId=context)
 
     def close(self):
         try:

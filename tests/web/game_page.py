@@ -17,10 +17,10 @@ class GameError(AssertionError):
 
 
 class GamePage:
-    def __init__(self, browser, screen="desktop"):
+    def __init__(self, browser, screen="desktop", own_storage=True):
         self.browser = browser
         self.devtools = browser.devtools
-        self.session, self.target, self.context = browser.open_page()
+        self.session, self.target, self.context = browser.open_page(own_storage)
         self._first_event = len(self.devtools.events)
         for domain in ("Page", "Runtime", "Log"):
             self.send(f"{domain}.enable")

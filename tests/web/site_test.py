@@ -14,14 +14,14 @@ import time
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).parent))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(Path(__file__).parent), str(ROOT / "scripts")]
 
 from chromium import Chromium  # noqa: E402
 from game_page import SCREENS, GameError, GamePage  # noqa: E402
 from png_image import PngImage  # noqa: E402
 from site_server import SiteServer  # noqa: E402
 
-ROOT = Path(__file__).resolve().parents[2]
 SITE = Path(os.environ.get("JETLANE_WEB_SITE", ROOT / "build-web" / "site"))
 ARTIFACTS = Path(os.environ.get("JETLANE_WEB_ARTIFACTS", ROOT / "build-web" / "test-web"))
 
@@ -65,8 +65,8 @@ class SiteTest(unittest.TestCase):
         for page in self.pages:
             page.close()
 
-    def open(self, screen="desktop", url=None, before_load=None):
-        page = GamePage(self.browser, screen)
+    def open(self, screen="desktop", url=None, before_load=None, own_storage=True):
+        page = GamePage(self.browser, screen, own_storage)
         self.pages.append(page)
         if before_load:
             page.add_script_before_load(before_load)
@@ -190,6 +190,21 @@ class SiteTest(unittest.TestCase):
         self.assertNotIn("running", states, "no sound before the player has touched the page")
         page.tap("MenuCanvas/anaEkran/Play1")
         page.wait_until(f"{AUDIO_STATES}.includes('running')", timeout=10)
+        self.assert_clean(page)
+
+    # What a phone's browser reads to offer "add to home screen": a manifest asking for the whole
+    # screen held sideways, icons that are there at the sizes it names, and nothing it objects to.
+    def test_a_phone_can_install_it_to_its_home_screen(self):
+        page = self.open("phone", own_storage=False)
+        manifest = json.loads((SITE / "manifest.webmanifest").read_text())
+        self.assertEqual((manifest["display"], manifest["orientation"]), ("fullscreen", "landscape"))
+        for icon in manifest["icons"]:
+            with self.subTest(icon=icon["src"]):
+                png = PngImage((SITE / icon["src"]).read_bytes())
+                self.assertEqual(f"{png.width}x{png.height}", icon["sizes"])
+        page.wait_until("navigator.serviceWorker.controller !== null", timeout=30)
+        self.assertEqual(page.send("Page.getAppManifest").get("errors"), [])
+        self.assertEqual(page.send("Page.getInstallabilityErrors")["installabilityErrors"], [])
         self.assert_clean(page)
 
     def test_the_service_worker_keeps_a_copy_of_this_build_that_plays_offline(self):

@@ -1,6 +1,10 @@
-"""Serves a folder on 127.0.0.1 at a free port, on a thread of its own, as a static host would.
+#!/usr/bin/env python3
+"""Serves a folder over HTTP, on a thread of its own, as a static host would: by default on
+127.0.0.1 at a free port. The browser tests and the web measurements start one for each site they
+load; `scripts/play --web` runs it as a program.
 
-Shared by the browser tests, the web measurements and `scripts/play --web`."""
+Usage: site_server.py FOLDER [--host HOST] [--port PORT]"""
+import argparse
 import functools
 import http.server
 import threading
@@ -48,3 +52,22 @@ class SiteServer:
         self._server.shutdown()
         self._server.server_close()
         self._thread.join()
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Serves the web build's site.")
+    parser.add_argument("folder")
+    parser.add_argument("--host", default="127.0.0.1", help="0.0.0.0 serves the local network too")
+    parser.add_argument("--port", type=int, default=8000)
+    options = parser.parse_args()
+    server = SiteServer(options.folder, options.port, options.host, verbose=True)
+    shown = "localhost" if options.host in ("127.0.0.1", "0.0.0.0") else options.host
+    print(f"Jetlane is at http://{shown}:{server.port}/ (Ctrl+C stops it)", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()
