@@ -114,10 +114,22 @@ class GamePage:
         self.send("Input.dispatchTouchEvent", type=kind, touchPoints=points)
 
     def tap(self, path, settle=0.1):
-        x, y = self.centre(path)
-        self.touch("touchStart", {0: (x, y)})
+        self.tap_at(self.centre(path), settle)
+
+    def tap_at(self, point, settle=0.1):
+        self.touch("touchStart", {0: point})
         time.sleep(settle)
         self.touch("touchEnd", {})
+
+    def middle(self):
+        metrics = SCREENS[self.screen]
+        return metrics["width"] / 2, metrics["height"] / 2
+
+    def go_back(self):
+        """The browser's own Back, as the phone's back gesture is: a step to the previous entry of
+        the tab's history, which skips entries a page pushed before the player touched it."""
+        history = self.send("Page.getNavigationHistory")
+        self.send("Page.navigateToHistoryEntry", entryId=history["entries"][history["currentIndex"] - 1]["id"])
 
     def screenshot(self, scale=1):
         """The page as the screen shows it, in CSS pixels times `scale`, as PNG data."""

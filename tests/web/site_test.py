@@ -162,8 +162,9 @@ class SiteTest(unittest.TestCase):
         self.assertGreater(held["craft"]["throttle"], 0.7, "the throttle went up")
         self.assertTrue(held["run"]["isNos"], "nitro burns")
 
-    # The phone's back gesture goes back in the page's history; the game keeps an entry of its own
-    # there, so the gesture reaches it as the back key and never leaves the page.
+    # The phone's back gesture goes back in the tab's history; the game keeps an entry of its own
+    # there, so the gesture reaches it as the back key and never leaves the page. A player has
+    # touched the game before: the stick in a run, the aircraft on show in the menu.
     def test_the_back_gesture_pauses_a_run_and_asks_to_quit_in_the_menu(self):
         for scene, answered in (
             ("Game", lambda s: s["run"]["isPaused"]),
@@ -171,14 +172,16 @@ class SiteTest(unittest.TestCase):
         ):
             with self.subTest(scene=scene):
                 page = self.open("phone")
-                page.request(cmd="settings.set", key="mod", int=1)
-                page.request(cmd="settings.set", key="helpShown", int=1)
                 if scene == "Game":
+                    page.request(cmd="settings.set", key="mod", int=1)
                     page.request(cmd="load", scene="Game")
                     page.wait_for_state(lambda s: s["scene"] == "Game" and "run" in s, "the race")
                     time.sleep(0.5)
+                    page.tap("controlCanvas/moveJoystick")
+                else:
+                    page.tap_at(page.middle())
                 address = page.evaluate("location.href")
-                page.evaluate("history.back()")
+                page.go_back()
                 page.wait_for_state(answered, f"the back gesture in {scene}", timeout=10)
                 self.assertEqual(page.evaluate("location.href"), address, "still on the game's page")
                 self.assertEqual(page.evaluate("typeof Module.jetlaneRequest"), "function", "the game still runs")
