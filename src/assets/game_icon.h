@@ -9,8 +9,9 @@
 
 namespace game::assets {
 
-// The sizes the installed icon comes in, in pixels a side.
-inline constexpr std::array kGameIconSizes = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the installed icon comes in, in pixels a side; 192 and 512 are the two a phone's home
+// screen takes from the web build's manifest.
+inline constexpr std::array kGameIconSizes = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 
 // Rows top first, four bytes (red, green, blue, alpha) a pixel, size × size pixels; transparent
 // around the rounded square.

@@ -181,6 +181,10 @@ std::string AutomationDriver::Find(const Json& request, Json& answer) {
   if (const auto* slider = object->GetComponent<engine::Slider>()) answer["value"] = slider->value();
   if (const auto* control = object->GetComponent<engine::Control>())
     answer["interactable"] = control->interactable();
+  if (const auto center = engine::UiSystem::CenterOf(*object); center && toPage_) {
+    const glm::vec2 onPage = toPage_(*center);
+    answer["screen"] = {{"x", onPage.x}, {"y", onPage.y}};
+  }
   return {};
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,6 +22,9 @@ class AutomationDriver {
   // What running one frame means; by default one frame of the runtime at the driver's frame time.
   // A recorder wraps it; a replay, which runs its frames itself, makes it nothing.
   void SetFrameRunner(std::function<void()> runFrame) { runFrame_ = std::move(runFrame); }
+  // Where the game is shown inside a page: maps a point in the game's pixels to the page's, so `find`
+  // also answers a widget's centre there (`screen`) for a test to touch it with real events.
+  void SetPageMapping(std::function<glm::vec2(glm::vec2)> toPage) { toPage_ = std::move(toPage); }
   // Asked by a request, or by the game itself (the quit dialog).
   bool quitRequested() const { return quitRequested_ || runtime_.application().quitRequested(); }
 
@@ -60,6 +64,7 @@ class AutomationDriver {
   std::map<std::string, Handler, std::less<>> handlers_;
   bool quitRequested_ = false;
   std::function<void()> runFrame_;
+  std::function<glm::vec2(glm::vec2)> toPage_;
   // Presses the driver makes, kept apart from fingers and the mouse.
   static constexpr int64_t kDriverPointer = -1000;
 };

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/core/bit_cast.h"
+
 namespace app {
 namespace {
 
@@ -51,7 +53,7 @@ class ByteWriter {
   void U8(uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
   template <class T>
   void Fixed(T v) {
-    auto bits = std::bit_cast<std::array<uint8_t, sizeof(T)>>(v);
+    auto bits = engine::BitCast<std::array<uint8_t, sizeof(T)>>(v);
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
     for (uint8_t b : bits) U8(b);
   }
@@ -101,7 +103,7 @@ class ByteReader {
     if (left() < sizeof(T)) return Truncated(), T{};
     for (uint8_t& b : bits) b = U8();
     if constexpr (std::endian::native == std::endian::big) std::reverse(bits.begin(), bits.end());
-    return std::bit_cast<T>(bits);
+    return engine::BitCast<T>(bits);
   }
   uint64_t Varint() {
     uint64_t value = 0;

@@ -7,6 +7,7 @@
 
 #include "app/replay/replay_codec.h"
 #include "platform/core/log.h"
+#include "platform/system/saved_files.h"
 
 namespace app {
 namespace {
@@ -36,7 +37,7 @@ void ReplayLibrary::Keep(std::string_view name, const Replay& replay) const {
     engine::Log::Error("Replays: cannot make " + (folder_ / "replays").string() + ": " + error.message());
     return;
   }
-  WriteReplayFile(PathOf(name), replay);
+  if (WriteReplayFile(PathOf(name), replay)) engine::SavedFiles::Changed();
 }
 
 bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay) {

@@ -9,12 +9,14 @@
 #include <utility>
 
 #include "app/session/startup.h"
+#include "app/window/page_service.h"
 #include "app/window/saved_window_placement.h"
 #include "assets/game_icon.h"
 #include "assets/garage_screen.h"
 #include "assets/run_pause.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
+#include "platform/window/main_loop.h"
 
 namespace app {
 namespace {
@@ -106,51 +108,71 @@ void WindowLoop::PauseRun() {
 }
 
 int WindowLoop::Run(engine::Runtime& runtime) {
-  const std::optional<int64_t> frames =
-      takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
+  Start(runtime);
+  std::optional<int> code;
+  while (!(code = Pass(runtime))) {
+  }
+  return *code;
+}
+
+void WindowLoop::Start(engine::Runtime& runtime) {
+  frameLimit_ = takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
   helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
   PlaceWindow();
   SyncScreenSize(runtime);
   frames_.emplace(runtime, recorder_);
-
-  int64_t drawn = 0;
-  uint64_t measuredSince = 0;
+  drawn_ = 0;
+  measuredSince_ = 0;
   lastFrame_ = SDL_GetPerformanceCounter();
-  while (!frames || drawn < *frames) {
-    if (player_ && player_->done()) return player_->Report();
-    const Events events = PumpEvents(runtime);
-    if (events.quit) break;
-    if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
-      SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
-      lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
-      continue;
-    }
-    actedSinceLastFrame_ |= events.playerActed;
-    // The frames of a replay before the run it keeps run as fast as they can, undrawn.
-    if (player_ && player_->frame() < skipFrames_) {
-      frames_->Step(*player_);
-      lastFrame_ = SDL_GetPerformanceCounter();  // and take no real time that the drawn ones would owe
-      continue;
-    }
-    const int due = DueFrames();
-    if (due == 0) {
-      SDL_Delay(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
-      continue;
-    }
-    const uint64_t frameStart = SDL_GetPerformanceCounter();
-    const float frameTime =
-        options_.fixedFrameTime ? options_.dt : static_cast<float>(engine::FixedStepClock::kStep);
-    RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
-    ++drawn;
-    if (takingScreenshot() && drawn == *frames) return WriteScreenshot();
-    window_->Swap();
-    if (drawn == 1) measuredSince = SDL_GetPerformanceCounter();  // the first frame uploads everything
-    PaceFrame(frameStart);
-    if (runtime.application().quitRequested()) break;
+}
+
+std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
+  if (frameLimit_ && drawn_ >= *frameLimit_) return Finish();
+  if (player_ && player_->done()) return player_->Report();
+  const Events events = PumpEvents(runtime);
+  if (events.quit) return Finish();
+  if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
+    engine::MainLoop::WaitForEvents(kHiddenWaitMilliseconds);
+    lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
+    return std::nullopt;
   }
-  if (options_.frames) ReportFrameRate(drawn - 1, measuredSince);
+  actedSinceLastFrame_ |= events.playerActed;
+  // The frames of a replay before the run it keeps run as fast as they can, undrawn.
+  if (player_ && player_->frame() < skipFrames_) {
+    frames_->Step(*player_);
+    lastFrame_ = SDL_GetPerformanceCounter();  // and take no real time that the drawn ones would owe
+    return std::nullopt;
+  }
+  const int due = DueFrames();
+  if (due == 0) {
+    engine::MainLoop::Sleep(static_cast<Uint32>(std::ceil(clock_.untilNextStep() * 1000)));
+    return std::nullopt;
+  }
+  const uint64_t frameStart = SDL_GetPerformanceCounter();
+  const float frameTime =
+      options_.fixedFrameTime ? options_.dt : static_cast<float>(engine::FixedStepClock::kStep);
+  RunFrames(runtime, due, frameTime, std::exchange(actedSinceLastFrame_, false));
+  ++drawn_;
+  if (takingScreenshot() && drawn_ == *frameLimit_) return WriteScreenshot();
+  window_->Swap();
+  if (drawn_ == 1) measuredSince_ = SDL_GetPerformanceCounter();  // the first frame uploads everything
+  if (afterDraw_) afterDraw_();
+  PaceFrame(frameStart);
+  if (runtime.application().quitRequested()) return Finish();
+  return std::nullopt;
+}
+
+int WindowLoop::Finish() const {
+  if (options_.frames) ReportFrameRate(drawn_ - 1, measuredSince_);
   return 0;
+}
+
+void WindowLoop::LoseSight(engine::Runtime& runtime) {
+  PauseRun();
+  // The next pass that finds the window on show again brings the sound back.
+  Away(runtime, true);
+  runtime.settings().Flush();
 }
 
 bool WindowLoop::Away(engine::Runtime& runtime, bool away) {
@@ -276,7 +298,7 @@ void WindowLoop::PaceFrame(uint64_t frameStart) const {
   if (!options_.fixedFrameTime || !options_.vsync || window_->swapWaits()) return;
   const double period = 1.0 / window_->refreshRate();
   const double spent = Seconds(SDL_GetPerformanceCounter() - frameStart);
-  if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+  if (spent < period) engine::MainLoop::Sleep(static_cast<Uint32>((period - spent) * 1000));
 }
 
 int WindowLoop::WriteScreenshot() const {
@@ -302,32 +324,68 @@ void WindowLoop::ReportFrameRate(int64_t frames, uint64_t since) const {
 
 namespace {
 
-int PlayBack(WindowLoop& loop, const AppOptions& options) {
-  const std::optional<Replay> replay = ReplayPlayer::Read(options);
-  if (!replay) return 1;
-  const std::unique_ptr<engine::Runtime> runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
-  if (!runtime) return 1;
-  ReplayPlayer player(*replay, *runtime, Face::Window);
-  loop.Play(player, replay->runStartFrame);
-  const int code = loop.Run(*runtime);
-  return player.done() ? code : player.Report();
-}
+// Everything a session in the window holds, together, so the platform's loop can keep it alive
+// after main has returned (a browser's). Declared so the runtime goes before the window and its GL
+// context, and the replay's player or recorder before the runtime.
+struct WindowedGame {
+  AppOptions options;
+  std::unique_ptr<WindowLoop> loop;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::optional<Replay> replay;
+  std::optional<ReplayRecorder> recorder;
+  std::optional<ReplayPlayer> player;
+  int code = 0;
+
+  // Ready to run, or the exit code that says why not.
+  std::optional<int> Start() {
+    if (!options.replay.empty()) return StartReplay();
+    // Started after the window, so no display means no saved-progress or sound device is touched.
+    runtime = CreateRuntime(options, Face::Window);
+    recorder.emplace(*runtime, options, true, ReplayLibrary(DataFolder(options)));
+    if (!LoadFirstScene(*runtime, options)) return 2;
+    loop->Record(*recorder);
+    loop->Start(*runtime);
+    return std::nullopt;
+  }
+
+  std::optional<int> StartReplay() {
+    replay = ReplayPlayer::Read(options);
+    if (!replay) return 1;
+    runtime = ReplayPlayer::StartRuntime(*replay, options, Face::Window);
+    if (!runtime) return 1;
+    player.emplace(*replay, *runtime, Face::Window);
+    loop->Play(*player, replay->runStartFrame);
+    loop->Start(*runtime);
+    return std::nullopt;
+  }
+
+  // False once the loop has ended, with the exit code kept.
+  bool Pass() {
+    const std::optional<int> ended = loop->Pass(*runtime);
+    if (!ended) return true;
+    code = Finish(*ended);
+    return false;
+  }
+
+  int Finish(int loopCode) {
+    if (player) return player->done() ? loopCode : player->Report();
+    if (!options.record.empty() && !recorder->WriteTo(options.record)) return 1;
+    return loopCode;
+  }
+};
 
 }  // namespace
 
 int RunWindowed(const AppOptions& options) {
-  const std::unique_ptr<WindowLoop> loop = WindowLoop::Open(options);
-  if (!loop) return 2;
-  if (!options.replay.empty()) return PlayBack(*loop, options);
-  // Started after the window, so no display means no saved-progress or sound device is touched; and
-  // it ends first, before the window's GL context and SDL go.
-  const std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Window);
-  ReplayRecorder recorder(*runtime, options, true, ReplayLibrary(DataFolder(options)));
-  if (!LoadFirstScene(*runtime, options)) return 2;
-  loop->Record(recorder);
-  const int code = loop->Run(*runtime);
-  if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
-  return code;
+  auto game = std::make_shared<WindowedGame>();
+  game->options = options;
+  game->loop = WindowLoop::Open(options);
+  if (!game->loop) return 2;
+  if (const std::optional<int> failed = game->Start()) return *failed;
+  ServePage(*game->loop, *game->runtime);
+  engine::MainLoop::Run([game] { return game->Pass(); });
+  // Where the platform returns before the loop has run, the exit code is no longer the loop's.
+  return game->code;
 }
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -35,6 +36,21 @@ class WindowLoop {
   // Runs the started game until the window closes, the game asks to quit or --frames have been
   // drawn, writing --screenshot after the last one. Returns the program's exit code.
   int Run(engine::Runtime& runtime);
+  // The same loop a pass at a time, for a platform that owns the loop and calls back once a display
+  // frame (engine::MainLoop): Start once, then Pass until it gives the exit code.
+  void Start(engine::Runtime& runtime);
+  std::optional<int> Pass(engine::Runtime& runtime);
+  // The player's attention went elsewhere while no pass runs (a browser's tab was hidden, and calls
+  // no pass until it is back): the run pauses, the sound stops and what changed is kept, at once.
+  void LoseSight(engine::Runtime& runtime);
+  // Called after each frame has been drawn and shown.
+  void AfterDraw(std::function<void()> afterDraw) { afterDraw_ = std::move(afterDraw); }
+  // What the game is drawn at and in: a page maps a widget's pixels to its own through these.
+  glm::ivec2 drawableSize() const { return drawable_; }
+  glm::vec2 pixelsPerWindowUnit() const { return mouseScale_; }
+  // One game frame of the loop's step, hearing only the game's own input, undrawn: what a request
+  // to step runs between two passes.
+  void StepFrame() { frames_->Step(static_cast<float>(engine::FixedStepClock::kStep)); }
   // A session being recorded, or a replay played instead of the player's input (the window still
   // closes on request). Frames of a replay before the run it keeps are run without being drawn.
   void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
@@ -73,6 +89,8 @@ class WindowLoop {
   void SyncScreenSize(engine::Runtime& runtime);
   void PaceFrame(uint64_t frameStart) const;
   int WriteScreenshot() const;
+  // The loop's end: the frame rate when --frames asked for it; the exit code.
+  int Finish() const;
   void ReportFrameRate(int64_t frames, uint64_t since) const;
 
   AppOptions options_;
@@ -91,6 +109,10 @@ class WindowLoop {
   glm::ivec2 drawable_{0, 0};
   glm::vec2 mouseScale_{1, 1};
   uint64_t lastFrame_ = 0;
+  std::optional<int64_t> frameLimit_;
+  int64_t drawn_ = 0;
+  uint64_t measuredSince_ = 0;
+  std::function<void()> afterDraw_;
   bool inBackground_ = false;
   bool helpWanted_ = false;
   bool actedSinceLastFrame_ = false;

@@ -5,7 +5,13 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+// The web's OpenAL has the device pause of OpenAL Soft but not the header that names it.
+using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice* device);
+using LPALCDEVICERESUMESOFT = void (*)(ALCdevice* device);
+#endif
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/core/float_chars.h"
+
 namespace engine {
 
 ShortText& ShortText::Append(std::string_view text) {
@@ -42,8 +44,7 @@ ShortText& ShortText::AppendOneDecimal(double value) {
     }
   }
   char buffer[352];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-  std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
+  std::string_view text = FixedChars(buffer, value, 1);
   if (text.ends_with(".0")) text.remove_suffix(2);
   if (text == "-0") text = "0";
   return Append(text);
@@ -51,8 +52,7 @@ ShortText& ShortText::AppendOneDecimal(double value) {
 
 ShortText& ShortText::AppendFloat(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
-  return Append({buffer, static_cast<size_t>(result.ptr - buffer)});
+  return Append(GeneralChars(buffer, value, 7));
 }
 
 ShortText IntText(long long value) {

@@ -3,11 +3,12 @@
 // engine-owned pool, so a sequence started mid-run does not touch the heap once the pool is warm.
 #pragma once
 
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace engine {
 
@@ -23,15 +24,15 @@ class Sequence {
     uint64_t waitPass = 0;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size);
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   Sequence(Sequence&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
   Sequence& operator=(Sequence&& other) noexcept {

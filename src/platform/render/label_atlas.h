@@ -4,8 +4,6 @@
 // moved, and it keeps its slot while the new text fits.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "platform/render/font_library.h"
+#include "platform/render/gl.h"
 #include "platform/render/shelf_packer.h"
 #include "platform/render/text_layout.h"
 

@@ -2,9 +2,9 @@
 // the renderer's life: meshes are built once and shared, so nothing of theirs is uploaded again.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <unordered_map>
+
+#include "platform/render/gl.h"
 
 namespace engine {
 

@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <glm/common.hpp>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/ui_system.h"
 
@@ -21,8 +20,8 @@ namespace {
 constexpr glm::vec3 kNoCameraColor{0.07f, 0.08f, 0.11f};
 
 bool ContextIsRecentEnough() {
-  const int version = epoxy_gl_version();
-  const bool desktop = epoxy_is_desktop_gl();
+  const int version = GlVersion();
+  const bool desktop = GlIsDesktop();
   if (desktop ? version >= 33 : version >= 30) return true;
   Log::Error(std::string("The game needs OpenGL 3.3 or OpenGL ES 3.0; this context is ") +
              (desktop ? "OpenGL " : "OpenGL ES ") + std::to_string(version / 10) + "." +

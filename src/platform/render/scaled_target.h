@@ -3,9 +3,9 @@
 // at full resolution, stays crisp.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec2.hpp>
+
+#include "platform/render/gl.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@ namespace {
 
 // Precision statements are required by GLSL ES and accepted (and ignored) by desktop GLSL.
 const char* VersionLine() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\nprecision highp float;\n"
-                               : "#version 300 es\nprecision highp float;\n";
+  return GlIsDesktop() ? "#version 330 core\nprecision highp float;\n"
+                       : "#version 300 es\nprecision highp float;\n";
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {

@@ -3,9 +3,9 @@
 // version line put in front of them here.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <string_view>
+
+#include "platform/render/gl.h"
 
 namespace engine {
 

@@ -6,8 +6,6 @@
 // changed.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <array>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/gl.h"
 #include "platform/render/label_atlas.h"
 #include "platform/render/shader_program.h"
 #include "platform/render/ui_tweens.h"

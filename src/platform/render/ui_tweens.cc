@@ -45,7 +45,8 @@ void UiTweens::Notice(Watched& watched, const Animator& animator, double now) co
   animator.ForEachFiredSince(watched.firedSeen, [&](const std::string& trigger) {
     if (trigger == "click") watched.clickedAt = now;
     if (trigger == "yes") watched.poppedAt = now;
-    if (std::ranges::find(shakeTriggers_, trigger) != shakeTriggers_.end()) watched.shookAt = now;
+    if (std::find(shakeTriggers_.begin(), shakeTriggers_.end(), trigger) != shakeTriggers_.end())
+      watched.shookAt = now;
     if (trigger != "open" && trigger != "close") return;
     watched.openness = trigger == "open" ? Openness::Opening : Openness::Closing;
     watched.openedOrClosedAt = now;

@@ -2,13 +2,12 @@
 // sun and fogged into the sky, which then fills whatever the meshes left uncovered.
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <unordered_map>
 
+#include "platform/render/gl.h"
 #include "platform/render/instance_batcher.h"
 #include "platform/render/mesh_buffers.h"
 #include "platform/render/shader_program.h"

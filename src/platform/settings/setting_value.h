@@ -2,8 +2,9 @@
 // means bit-identical: -0 written over 0 is a change.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "platform/core/bit_cast.h"
 
 namespace engine {
 
@@ -16,13 +17,13 @@ struct SettingValue {
   std::uint32_t bits = 0;
 
   static constexpr SettingValue Int(std::int32_t value) {
-    return {SettingType::Int, std::bit_cast<std::uint32_t>(value)};
+    return {SettingType::Int, BitCast<std::uint32_t>(value)};
   }
   static constexpr SettingValue Float(float value) {
-    return {SettingType::Float, std::bit_cast<std::uint32_t>(value)};
+    return {SettingType::Float, BitCast<std::uint32_t>(value)};
   }
-  constexpr std::int32_t AsInt() const { return std::bit_cast<std::int32_t>(bits); }
-  constexpr float AsFloat() const { return std::bit_cast<float>(bits); }
+  constexpr std::int32_t AsInt() const { return BitCast<std::int32_t>(bits); }
+  constexpr float AsFloat() const { return BitCast<float>(bits); }
 
   friend constexpr bool operator==(SettingValue, SettingValue) = default;
 };

@@ -9,6 +9,7 @@
 #include "platform/core/log.h"
 #include "platform/settings/memory_settings_backend.h"
 #include "platform/settings/sqlite_settings_backend.h"
+#include "platform/system/saved_files.h"
 
 namespace engine {
 namespace {
@@ -196,6 +197,7 @@ void SettingsStore::Commit(Durability durability, double now) {
     if (entry.dirty) batch_.push_back({key, entry.value});
   }
   if (!backend_->Commit(batch_, durability)) return Fail(now);
+  SavedFiles::Changed();
   for (auto& [key, entry] : entries_) entry.dirty = false;
   dirtyProgress_ = 0;
   dirtyCoalesced_ = 0;

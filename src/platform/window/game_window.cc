@@ -1,13 +1,12 @@
 #include "platform/window/game_window.h"
 
-#include <epoxy/gl.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "build_settings.h"
 #include "platform/core/log.h"
+#include "platform/render/gl.h"
 
 namespace engine {
 namespace {
