@@ -9,7 +9,8 @@ const STAMPED = !BUILD.startsWith("@");
 const CACHE = "jetlane-" + BUILD;
 const SITE = ["./", "index.html", "jetlane.js", "jetlane.wasm", "jetlane.data", "manifest.webmanifest"];
 
-// The icons are whatever the manifest lists, so the two cannot drift apart.
+// The icons are whatever the manifest lists, so the two cannot drift apart; the page links only
+// icons the manifest names.
 async function siteFiles() {
   const manifest = await fetch("manifest.webmanifest", { cache: "no-store" }).then((r) => r.json());
   return SITE.concat((manifest.icons || []).map((icon) => icon.src));
