@@ -52,7 +52,7 @@ async function fromNetworkFirst(request) {
   const cache = await caches.open(CACHE);
   try {
     const response = await fetch(request);
-    if (response.ok) await cache.put(request, response.clone());
+    if (response.status === 200) await cache.put(request, response.clone());
     return response;
   } catch (offline) {
     const kept = await cache.match(request, { ignoreSearch: true });
