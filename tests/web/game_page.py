@@ -98,8 +98,9 @@ class GamePage:
         return found["screen"]["x"], found["screen"]["y"]
 
     def showing(self, path):
-        found = self.request(cmd="find", path=path)
-        return bool(found.get("found") and found.get("activeInHierarchy"))
+        """Whether the widget is there and active; one that does not exist yet is not showing."""
+        found = json.loads(self.evaluate(f"Module.jetlaneRequest({json.dumps(json.dumps({'cmd': 'find', 'path': path}))})"))
+        return bool(found.get("ok") and found.get("activeInHierarchy"))
 
     def wait_until_showing(self, path, timeout=30, interval=0.1):
         deadline = time.monotonic() + timeout

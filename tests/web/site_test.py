@@ -115,7 +115,6 @@ class SiteTest(unittest.TestCase):
         self.save("race-start", page.screenshot(scale=0.5))
 
         self.hold_three_fingers(page)
-        self.save("race-three-fingers", page.screenshot(scale=0.5))
 
         # The run ends on the clock, on an obstacle or at the finish; the results bank its money at once.
         synced = page.evaluate("Module.jetlaneSynced")
@@ -123,19 +122,21 @@ class SiteTest(unittest.TestCase):
         page.wait_until_showing("FinishCanvas/Forward", timeout=30)
         banked = page.request(cmd="settings.get", key="money")["int"]
         self.assertGreater(banked, before, f"the run banked money: {json.dumps(ended['craft'])}")
+        shown = page.request(cmd="find", path="FinishCanvas/moneyText")["text"]
+        self.assertTrue(shown.endswith(f" {banked}"), f"the results show the money banked: {shown!r}")
         self.save("results", page.screenshot(scale=0.5))
 
         time.sleep(1.2)  # the results count up before their buttons answer
         page.tap("FinishCanvas/Forward")
         page.wait_for_state(lambda s: menu_screen(s) == "arabaEkran", "the garage after the results")
-        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/moneyText")["text"], str(banked))
+        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/Money/moneyText")["text"], str(banked))
 
         page.wait_until(f"Module.jetlaneSynced > {synced}", timeout=10)
         page.reload()
         self.assertEqual(page.request(cmd="settings.get", key="money")["int"], banked, "the money after a reload")
         page.tap("MenuCanvas/anaEkran/Play1")
         page.wait_for_state(lambda s: menu_screen(s) == "arabaEkran", "the garage after a reload")
-        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/moneyText")["text"], str(banked))
+        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/Money/moneyText")["text"], str(banked))
         self.assert_clean(page)
 
     def hold_three_fingers(self, page):
@@ -157,6 +158,7 @@ class SiteTest(unittest.TestCase):
             time.sleep(0.03)
         time.sleep(0.5)
         held = page.state()
+        self.save("race-three-fingers", page.screenshot(scale=0.5))
         page.touch("touchEnd", {})
         self.assertGreater(held["craft"]["flyAxis"][0], 0.5, "the stick steers right")
         self.assertGreater(held["craft"]["throttle"], 0.7, "the throttle went up")
