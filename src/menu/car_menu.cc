@@ -39,6 +39,8 @@ void Fire(engine::GameObject* object, const char* trigger) {
 
 }  // namespace
 
+const ScreenTexts<6, 3> CarMenu::kLabelTexts{kScreenLanguages, kTexts};
+
 CarMenu::~CarMenu() {
   if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeMoney);
 }
@@ -95,7 +97,7 @@ void CarMenu::MoneyAtama() {
 }
 
 void CarMenu::DilAta() {
-  WriteTranslations(kScreenLanguages, kTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
+  WriteTranslations(kLabelTexts, {sliderMoneyText, sliderBrakingText, sliderHandlingText});
 }
 
 void CarMenu::AbilityAtama(int i) {

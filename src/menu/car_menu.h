@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
 #include "services/settings_keys.h"
+#include "services/translations.h"
 
 namespace engine {
 class Animator;
@@ -21,6 +22,9 @@ namespace game {
 
 class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu> {
  public:
+  // What DilAta writes, label by label in the order it writes them.
+  static const ScreenTexts<6, 3> kLabelTexts;
+
   // Aircraft N costs N times this.
   static constexpr int kPriceStep = 2500;
   static constexpr int kFreeMoney = 500;

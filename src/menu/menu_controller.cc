@@ -44,6 +44,8 @@ float SaneVolume(float stored) {
 
 }  // namespace
 
+const ScreenTexts<6, 7> MenuController::kLabelTexts{kScreenLanguages, kTexts};
+
 void MenuController::OnCreate() {
   KeepFirstInstance();
 }
@@ -74,7 +76,7 @@ void MenuController::InitialVol() {
 }
 
 void MenuController::DilAta() {
-  WriteTranslations(kScreenLanguages, kTexts,
+  WriteTranslations(kLabelTexts,
                     {exitHeader, exitYes, exitNo, download1, rateText, otherGamesText, otherGameHeaderText});
 }
 

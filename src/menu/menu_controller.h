@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
+#include "services/translations.h"
 
 namespace engine {
 class Animator;
@@ -19,6 +20,9 @@ namespace game {
 
 class MenuController : public engine::Component, public engine::SharedInstance<MenuController> {
  public:
+  // What DilAta writes, label by label in the order it writes them.
+  static const ScreenTexts<6, 7> kLabelTexts;
+
   // The three screens and two of the overlays.
   engine::GameObject* anaEkran = nullptr;
   engine::GameObject* arabaEkran = nullptr;

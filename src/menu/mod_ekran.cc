@@ -46,6 +46,8 @@ void Show(engine::Label* label, std::string_view text) {
 
 }  // namespace
 
+const ScreenTexts<6, 7> ModEkran::kLabelTexts{kScreenLanguages, kTexts};
+
 void ModEkran::OnStart() {
   assert(engine::AllSet(gorevCanvas, levelText, oneHighScoreText, twoHighScoreText) && rateUsTemplate &&
          "ModEkran: BuildModeScreen must give it its mission panel, figures and the rate prompt's template");
@@ -57,7 +59,7 @@ void ModEkran::OnStart() {
 }
 
 void ModEkran::DilAta() {
-  WriteTranslations(kScreenLanguages, kTexts,
+  WriteTranslations(kLabelTexts,
                     {gameModeText, careerText, endlessText, highScoreText, finishText, inText, collectText});
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/object_template.h"
+#include "services/translations.h"
 
 namespace engine {
 class Animator;
@@ -17,6 +18,9 @@ namespace game {
 
 class ModEkran : public engine::Component {
  public:
+  // What DilAta writes, label by label in the order it writes them.
+  static const ScreenTexts<6, 7> kLabelTexts;
+
   // The buttons' animation controllers: the three start buttons and the mission panel's two.
   engine::Animator* careerAnim = nullptr;
   engine::Animator* oneWayAnim = nullptr;

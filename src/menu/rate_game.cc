@@ -25,8 +25,10 @@ constexpr std::array<LabelTexts<3>, 4> kTexts = {{
 
 }  // namespace
 
+const ScreenTexts<3, 4> RateGame::kLabelTexts{kLanguages, kTexts};
+
 void RateGame::DilAta() {
-  WriteTranslations(kLanguages, kTexts, {rateAskText, rateUsText, yesBtnText, notNowText});
+  WriteTranslations(kLabelTexts, {rateAskText, rateUsText, yesBtnText, notNowText});
 }
 
 void RateGame::YesRate() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "services/translations.h"
 
 namespace engine {
 class Label;
@@ -12,6 +13,9 @@ namespace game {
 
 class RateGame : public engine::Component {
  public:
+  // What DilAta writes, label by label in the order it writes them.
+  static const ScreenTexts<3, 4> kLabelTexts;
+
   engine::Label* rateAskText = nullptr;
   engine::Label* rateUsText = nullptr;
   engine::Label* yesBtnText = nullptr;

@@ -15,6 +15,13 @@ namespace game {
 template <std::size_t Languages>
 using LabelTexts = std::array<std::string_view, Languages>;
 
+// A screen's whole table, for whoever needs to know what each label should say (its tests).
+template <std::size_t Languages, std::size_t Labels>
+struct ScreenTexts {
+  std::array<engine::Language, Languages> languages;
+  std::array<LabelTexts<Languages>, Labels> texts;
+};
+
 // The languages most screens carry, in the order they are compared.
 inline constexpr std::array kScreenLanguages = {engine::Language::Turkish,    engine::Language::Spanish,
                                                 engine::Language::Portuguese, engine::Language::Indonesian,
@@ -37,6 +44,12 @@ void WriteTranslations(const std::array<engine::Language, Languages>& languages,
   const int column = TranslationColumn(languages);
   if (column < 0) return;
   for (std::size_t i = 0; i < Labels; ++i) labels[i]->SetText(texts[i][column]);
+}
+
+template <std::size_t Languages, std::size_t Labels>
+void WriteTranslations(const ScreenTexts<Languages, Labels>& table,
+                       const std::array<engine::Label*, Labels>& labels) {
+  WriteTranslations(table.languages, table.texts, labels);
 }
 
 }  // namespace game

@@ -254,24 +254,19 @@ TEST_F(WindowScreenshotTest, OpenGlEsDrawsTheRaceAsTheDesktopContextDoes) {
   EXPECT_GT(DistinctColours(gles), 500u) << "and it is the race, not an empty picture in both";
 }
 
+// Drawn once, for a damaged file; which notice each kind of trouble gets is the headless tests' job
+// (tests/services/saved_progress_notice_test.cc).
 TEST_F(WindowScreenshotTest, TroubleWithSavedProgressIsToldOverTheRace) {
   const StoredPng clean = ShootTheRace(dir / "clean.png", dir / "clean");
   ASSERT_EQ(clean.error, "");
   const fs::path spoiled = dir / "spoiled";
   fs::create_directories(spoiled);
   std::ofstream(spoiled / "settings.db", std::ios::binary) << std::string(3000, 'Z');
-  std::ofstream(dir / "blocker") << "a file where a folder should be";
-  struct Case {
-    const char* name;
-    fs::path dataDir;
-  };
-  for (const Case& c : {Case{"reset", spoiled}, Case{"unsaved", dir / "blocker" / "data"}}) {
-    const StoredPng told = ShootTheRace(dir / (std::string(c.name) + ".png"), c.dataDir);
-    ASSERT_EQ(told.error, "") << c.name;
-    // The notice's line sits high in the middle of the screen, under the HUD.
-    const glm::uvec2 min = Pixel({440, 380}), max = Pixel({1480, 460});
-    EXPECT_GT(TextStrokes(told, min, max), TextStrokes(clean, min, max) + 150) << c.name;
-  }
+  const StoredPng told = ShootTheRace(dir / "reset.png", spoiled);
+  ASSERT_EQ(told.error, "");
+  // The notice's line sits high in the middle of the screen, under the HUD.
+  const glm::uvec2 min = Pixel({440, 380}), max = Pixel({1480, 460});
+  EXPECT_GT(TextStrokes(told, min, max), TextStrokes(clean, min, max) + 150);
 }
 
 TEST_F(WindowScreenshotTest, WithoutADisplayTheGameSaysToRunHeadlessAtOnce) {

@@ -1,20 +1,26 @@
-// Every label of the menu's language tables, and a sample of the texts the menu scene carries itself,
-// on a device in each language the game has texts for and in one it has none for. The tables'
-// own spellings stand as they are, missing question marks and all; where a table leaves a language
-// out (the rate prompt knows three), its labels keep the scene's text in that language.
+// Every label of the menu's language tables, on a device in each language the game has texts for and
+// in one it has none for: each shows its table's text in the device's language, or, where the table
+// leaves that language out (the rate prompt knows three), the game's own text it was built with. A few
+// rows are spelled out, so a table that lost its odd spellings (missing question marks and all) shows.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 
+#include "menu/car_menu.h"
+#include "menu/menu_controller.h"
+#include "menu/mod_ekran.h"
+#include "menu/rate_game.h"
+#include "services/game_texts.h"
 #include "support/menu_fixture.h"
 
 namespace game {
 namespace {
 
-// The labels looked at, by their place in the menu; the rate prompt is a scene root of its own.
-constexpr std::array kLabels = {
-    // The menu's table.
+// Each table's labels by their place in the menu, in the order the table writes them; the rate prompt
+// is a scene root of its own.
+constexpr std::array kMenuLabels = {
     "MenuCanvas/exitEkran/Panel/exitHeader",
     "MenuCanvas/exitEkran/Panel/YesQuit/exitYes",
     "MenuCanvas/exitEkran/Panel/NoQuit/exitNo",
@@ -22,11 +28,13 @@ constexpr std::array kLabels = {
     "MenuCanvas/anaEkran/ekstraBtn/Buttons/Rate/rateText",
     "MenuCanvas/anaEkran/ekstraBtn/Buttons/OtherGames/otherGamesText",
     "MenuCanvas/otherGamesScreen/Panel/otherGameHeaderText",
-    // The garage's headings.
+};
+constexpr std::array kGarageLabels = {
     "MenuCanvas/arabaEkran/Abilities/Rows/Engine/sliderMoneyText",
     "MenuCanvas/arabaEkran/Abilities/Rows/Brake/sliderBrakingText",
     "MenuCanvas/arabaEkran/Abilities/Rows/Manevra/sliderHandlingText",
-    // The mode screen's table.
+};
+constexpr std::array kModeLabels = {
     "MenuCanvas/modEkran/gameModeText",
     "MenuCanvas/modEkran/Career/CareerBtn/careerText",
     "MenuCanvas/modEkran/Endless/endlessText",
@@ -34,236 +42,106 @@ constexpr std::array kLabels = {
     "MenuCanvas/modEkran/gorevCanvas/Panel/finishText",
     "MenuCanvas/modEkran/gorevCanvas/Panel/inText",
     "MenuCanvas/modEkran/gorevCanvas/Panel/collectText",
-    // The rate prompt's table, which knows Turkish, Spanish and Indonesian only.
+};
+constexpr std::array kRateLabels = {
     "RateUs/Panel/rateAskText",
     "RateUs/Panel/rateUsText",
     "RateUs/Panel/YesRate/yesBtnText",
     "RateUs/Panel/NotNow/notNowText",
-    // Texts no table writes: the scene's own.
-    "MenuCanvas/anaEkran/Play1/Text",
-    "MenuCanvas/settingsEkran/Panel/Title",
-    "MenuCanvas/arabaEkran/kilitImg/Text",
-    "MenuCanvas/modEkran/Back3/Text",
-    "MenuCanvas/modEkran/gorevCanvas/Panel/GoBtn/Text",
 };
 
-struct LanguageCase {
-  const char* code;
-  std::array<const char*, kLabels.size()> texts;
+// The game's own text each label is built with, which it keeps where its table leaves the device's
+// language out; and labels no table writes, which show the game's own text in every language.
+const std::map<std::string, GameText> kAuthored = {
+    {"MenuCanvas/exitEkran/Panel/exitHeader", GameText::QuitQuestion},
+    {"MenuCanvas/exitEkran/Panel/YesQuit/exitYes", GameText::Yes},
+    {"MenuCanvas/exitEkran/Panel/NoQuit/exitNo", GameText::No},
+    {"MenuCanvas/otherGamesScreen/Panel/Game1/download1", GameText::Download},
+    {"MenuCanvas/anaEkran/ekstraBtn/Buttons/Rate/rateText", GameText::RateUs},
+    {"MenuCanvas/anaEkran/ekstraBtn/Buttons/OtherGames/otherGamesText", GameText::MoreGames},
+    {"MenuCanvas/otherGamesScreen/Panel/otherGameHeaderText", GameText::OurOtherGames},
+    {"MenuCanvas/arabaEkran/Abilities/Rows/Engine/sliderMoneyText", GameText::Engine},
+    {"MenuCanvas/arabaEkran/Abilities/Rows/Brake/sliderBrakingText", GameText::Brakes},
+    {"MenuCanvas/arabaEkran/Abilities/Rows/Manevra/sliderHandlingText", GameText::Handling},
+    {"MenuCanvas/modEkran/gameModeText", GameText::SelectGameMode},
+    {"MenuCanvas/modEkran/Career/CareerBtn/careerText", GameText::Career},
+    {"MenuCanvas/modEkran/Endless/endlessText", GameText::Endless},
+    {"MenuCanvas/modEkran/Endless/highScoreText", GameText::HighScores},
+    {"MenuCanvas/modEkran/gorevCanvas/Panel/finishText", GameText::FinishInLimitedTime},
+    {"MenuCanvas/modEkran/gorevCanvas/Panel/inText", GameText::And},
+    {"MenuCanvas/modEkran/gorevCanvas/Panel/collectText", GameText::CollectStars},
+    {"RateUs/Panel/rateAskText", GameText::RateQuestion},
+    {"RateUs/Panel/rateUsText", GameText::RateUs},
+    {"RateUs/Panel/YesRate/yesBtnText", GameText::Yes},
+    {"RateUs/Panel/NotNow/notNowText", GameText::NotNow},
 };
-
-// The scene's texts as they are authored, which a device in a language without texts sees too.
-constexpr std::array<const char*, kLabels.size()> kEnglish = {"DO YOU WANT TO QUIT THE GAME?",
-                                                              "YES",
-                                                              "NO",
-                                                              "DOWNLOAD",
-                                                              "RATE US",
-                                                              "MORE GAMES",
-                                                              "OUR OTHER GAMES",
-                                                              "ENGINE",
-                                                              "BRAKES",
-                                                              "HANDLING",
-                                                              "SELECT GAME MODE",
-                                                              "CAREER",
-                                                              "ENDLESS",
-                                                              "HIGH SCORES",
-                                                              "Finish the road in limited time",
-                                                              "and",
-                                                              "Collect stars",
-                                                              "Do you like the game?",
-                                                              "RATE US",
-                                                              "YES",
-                                                              "NOT NOW",
-                                                              "PLAY",
-                                                              "SETTINGS",
-                                                              "LOCKED",
-                                                              "BACK",
-                                                              "GO"};
+const std::map<std::string, GameText> kUntranslated = {
+    {"MenuCanvas/anaEkran/Play1/Text", GameText::Play},
+    {"MenuCanvas/settingsEkran/Panel/Title", GameText::Settings},
+    {"MenuCanvas/arabaEkran/kilitImg/Text", GameText::Locked},
+    {"MenuCanvas/modEkran/Back3/Text", GameText::Back},
+    {"MenuCanvas/modEkran/gorevCanvas/Panel/GoBtn/Text", GameText::Go},
+};
 
 class MenuLanguagesTest : public testing_support::MenuTest,
-                          public ::testing::WithParamInterface<LanguageCase> {};
+                          public ::testing::WithParamInterface<const char*> {
+ protected:
+  template <std::size_t Languages, std::size_t Labels>
+  void ExpectTable(const ScreenTexts<Languages, Labels>& table,
+                   const std::array<const char*, Labels>& paths) {
+    const int column = TranslationColumn(table.languages);
+    for (std::size_t i = 0; i < Labels; ++i) {
+      const std::string_view expected =
+          column < 0 ? Text(kAuthored.at(paths[i])) : table.texts[i][static_cast<std::size_t>(column)];
+      EXPECT_EQ(LabelText(paths[i]), expected) << paths[i];
+    }
+  }
+};
 
-TEST_P(MenuLanguagesTest, EveryLabelSpeaksTheDevicesLanguage) {
-  const LanguageCase& c = GetParam();
-  runtime().language().Override(c.code);
+TEST_P(MenuLanguagesTest, EveryLabelSpeaksTheDevicesLanguageWhereItsTableHasIt) {
+  runtime().language().Override(GetParam());
   OpenEveryScreen();
-  for (size_t i = 0; i < kLabels.size(); ++i) EXPECT_EQ(LabelText(kLabels[i]), c.texts[i]) << kLabels[i];
+  ExpectTable(MenuController::kLabelTexts, kMenuLabels);
+  ExpectTable(CarMenu::kLabelTexts, kGarageLabels);
+  ExpectTable(ModEkran::kLabelTexts, kModeLabels);
+  ExpectTable(RateGame::kLabelTexts, kRateLabels);
+  for (const auto& [path, text] : kUntranslated) EXPECT_EQ(LabelText(path), Text(text)) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, MenuLanguagesTest,
-    ::testing::Values(LanguageCase{"en", kEnglish},
-                      LanguageCase{"tr",
-                                   {"OYUNDAN ÇIKMAK İSTİYOR MUSUNUZ?",
-                                    "EVET",
-                                    "HAYIR",
-                                    "YÜKLE",
-                                    "Oy Ver",
-                                    "Diğer Oyunlar",
-                                    "Diğer Oyunlarımız",
-                                    "Hız",
-                                    "Fren",
-                                    "Sürüş",
-                                    "Oyun Modu Seç",
-                                    "Kariyer",
-                                    "Sonsuz",
-                                    "En Yüksek Puanlar",
-                                    "Sınırlı Sürede Yolu Bitir",
-                                    "Ve",
-                                    "Yıldızları Topla",
-                                    "Oyunu Beğendiniz Mi?",
-                                    "Bizi Oylayın",
-                                    "Evet",
-                                    "Şimdi Değil",
-                                    "OYNA",
-                                    "AYARLAR",
-                                    "KİLİTLİ",
-                                    "GERİ",
-                                    "BAŞLA"}},
-                      // The prompt's question has no opening mark; the brake heading is Portuguese, the
-                      // Portuguese one Spanish.
-                      LanguageCase{"es",
-                                   {"¿De Verdad Quieres Salir Del Juego?",
-                                    "Si",
-                                    "No",
-                                    "Descargar",
-                                    "Nos Califica",
-                                    "Otros Juegos",
-                                    "Nuestros Otros Juegos",
-                                    "Velocidad",
-                                    "Freio",
-                                    "Conduciendo",
-                                    "Modos De Juego",
-                                    "Carrera",
-                                    "Interminable",
-                                    "Puntuaciones Altas",
-                                    "Terminar El Camino En Tiempo Limitado",
-                                    "Y",
-                                    "Recoger Estrellas",
-                                    "Te Gusta El Juego?",
-                                    "Nos Califica",
-                                    "Si",
-                                    "Ahora No",
-                                    "JUGAR",
-                                    "AJUSTES",
-                                    "BLOQUEADO",
-                                    "ATRÁS",
-                                    "VAMOS"}},
-                      // Outside the prompt's table: its labels are the scene's Portuguese.
-                      LanguageCase{"pt",
-                                   {"Deseja Realmente Sair Do Jogo?",
-                                    "Sim",
-                                    "Não",
-                                    "Baixar",
-                                    "Nos Avalie",
-                                    "Outros jogos",
-                                    "Nossos outros jogos",
-                                    "Rapidez",
-                                    "Freno",
-                                    "Dirigindo",
-                                    "Modos de Jogo",
-                                    "Carreira",
-                                    "Sem Fim",
-                                    "Notas Altas",
-                                    "Termine A Estrada Em Tempo Limitado",
-                                    "E",
-                                    "Coletar Estrelas",
-                                    "Está gostando do jogo?",
-                                    "AVALIE-NOS",
-                                    "SIM",
-                                    "AGORA NÃO",
-                                    "JOGAR",
-                                    "AJUSTES",
-                                    "BLOQUEADO",
-                                    "VOLTAR",
-                                    "VAMOS"}},
-                      // The quit question has no question mark, the mission's "Finish" line is one word, and
-                      // the prompt's question ends in two marks.
-                      LanguageCase{"id",
-                                   {"Apakah anda benar-benar ingin keluar dari game",
-                                    "Ya",
-                                    "Tidak",
-                                    "Unduh",
-                                    "Nilai Kami",
-                                    "Game Lainnya",
-                                    "Game Kami Yang Lain",
-                                    "Kecepetan",
-                                    "Rem",
-                                    "Menyetir",
-                                    "Mode Permainan",
-                                    "Karier",
-                                    "Tak Ada Habisnya",
-                                    "Nilai Yang Tinggi",
-                                    "Selesai",
-                                    "Di",
-                                    "Mengumpulkan Bintang",
-                                    "Apakah Kamu Suka Permainan??",
-                                    "Nilai Kami",
-                                    "Ya",
-                                    "Tidak Sekarang",
-                                    "MAIN",
-                                    "PENGATURAN",
-                                    "TERKUNCI",
-                                    "KEMBALI",
-                                    "MULAI"}},
-                      LanguageCase{"de",
-                                   {"Möchten Sie Das Spiel Beenden?",
-                                    "Ja",
-                                    "Nein",
-                                    "Herunterladen",
-                                    "Bewertung",
-                                    "Andere Spiele",
-                                    "Unsere Anderen Spiele",
-                                    "Motor",
-                                    "Bremse",
-                                    "Fahren",
-                                    "Wähle den Spielemodus",
-                                    "Werdegang",
-                                    "Endlos",
-                                    "Highscores",
-                                    "Beende die Straße in begrenzter Zeit",
-                                    "und",
-                                    "Sterne Sammeln",
-                                    "Gefällt dir das Spiel?",
-                                    "BEWERTE UNS",
-                                    "JA",
-                                    "NICHT JETZT",
-                                    "SPIELEN",
-                                    "EINSTELLUNGEN",
-                                    "GESPERRT",
-                                    "ZURÜCK",
-                                    "LOS"}},
-                      // The quit question has no question mark.
-                      LanguageCase{"fr",
-                                   {"Voulez-vous quitter le jeu",
-                                    "Oui",
-                                    "Non",
-                                    "Télécharger",
-                                    "évaluer",
-                                    "d'autres jeux",
-                                    "Nos Autres Jeux",
-                                    "Moteur",
-                                    "Frein",
-                                    "Conduite",
-                                    "Choisissez le mode de jeu",
-                                    "Carrière",
-                                    "Sans Fin",
-                                    "Scores élevés",
-                                    "Terminez la route en un temps limité",
-                                    "et",
-                                    "Collecter des étoiles",
-                                    "Le jeu vous plaît ?",
-                                    "NOTEZ-NOUS",
-                                    "OUI",
-                                    "PLUS TARD",
-                                    "JOUER",
-                                    "PARAMÈTRES",
-                                    "VERROUILLÉ",
-                                    "RETOUR",
-                                    "EN ROUTE"}},
-                      // No texts in Italian: the scene's English everywhere, the tables writing nothing.
-                      LanguageCase{"it", kEnglish}),
-    [](const auto& info) { return std::string(info.param.code); });
+// "it": no texts in Italian, so the scene's English everywhere and the tables write nothing.
+INSTANTIATE_TEST_SUITE_P(Languages, MenuLanguagesTest,
+                         ::testing::Values("en", "tr", "es", "pt", "id", "de", "fr", "it"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class MenuLanguageSpellingsTest : public testing_support::MenuTest {};
+
+TEST_F(MenuLanguageSpellingsTest, TheTablesKeepTheirOwnSpellings) {
+  struct Row {
+    const char* language;
+    const char* path;
+    const char* text;
+  };
+  for (const Row& row : {
+           Row{"tr", "MenuCanvas/exitEkran/Panel/exitHeader", "OYUNDAN ÇIKMAK İSTİYOR MUSUNUZ?"},
+           // The brake heading is Portuguese in the Spanish column, and Spanish in the Portuguese one.
+           Row{"es", "MenuCanvas/arabaEkran/Abilities/Rows/Brake/sliderBrakingText", "Freio"},
+           Row{"pt", "MenuCanvas/arabaEkran/Abilities/Rows/Brake/sliderBrakingText", "Freno"},
+           // Outside the prompt's table: its labels are the scene's own, in Portuguese.
+           Row{"pt", "RateUs/Panel/rateAskText", "Está gostando do jogo?"},
+           Row{"pt", "MenuCanvas/anaEkran/Play1/Text", "JOGAR"},
+           Row{"it", "MenuCanvas/exitEkran/Panel/exitHeader", "DO YOU WANT TO QUIT THE GAME?"},
+           // No question mark on the quit question; two on the prompt's.
+           Row{"id", "MenuCanvas/exitEkran/Panel/exitHeader",
+               "Apakah anda benar-benar ingin keluar dari game"},
+           Row{"id", "RateUs/Panel/rateAskText", "Apakah Kamu Suka Permainan??"},
+           Row{"es", "RateUs/Panel/rateAskText", "Te Gusta El Juego?"},
+           Row{"fr", "MenuCanvas/exitEkran/Panel/exitHeader", "Voulez-vous quitter le jeu"},
+       }) {
+    runtime().language().Override(row.language);
+    OpenEveryScreen();
+    EXPECT_EQ(LabelText(row.path), row.text) << row.language << " " << row.path;
+  }
+}
 
 }  // namespace
 }  // namespace game

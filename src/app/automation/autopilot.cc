@@ -67,7 +67,7 @@ bool CrossSectionsMeet(const engine::Bounds& a, const engine::Bounds& b) {
 }  // namespace
 
 void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& commands) {
-  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
+  auto* joystick = widgets_.Find<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   engine::GameObject* craft = runtime.scene().FindWithTag(game::tags::kPlayer);
   if (!joystick || !craft || !runtime.ui().CanPress(*joystick)) {
     if (nitroHeld_) commands.nitroUp = true;
@@ -75,7 +75,7 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
     untilDecision_ = 0;
     return;
   }
-  if (auto* throttle = FindWidget<engine::Slider>(runtime, game::objects::kThrottleSlider);
+  if (auto* throttle = widgets_.Find<engine::Slider>(runtime, game::objects::kThrottleSlider);
       throttle && throttle->value() < 1)
     commands.throttleChange = 1;
   sinceLook_ += deltaTime;
@@ -90,7 +90,7 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
     nitroHeld_ = false;
     return;
   }
-  Look(runtime, *craft);
+  Look(*craft);
   const auto* volume = craft->GetComponent<engine::BoxCollider>();
   if (!volume) return;
   const glm::vec3 position = craft->transform().position();
@@ -111,13 +111,12 @@ void Autopilot::Fly(engine::Runtime& runtime, float deltaTime, ControlCommands& 
   nitroHeld_ = openRoad;
 }
 
-void Autopilot::Look(engine::Runtime& runtime, const engine::GameObject& craft) {
+void Autopilot::Look(const engine::GameObject& craft) {
   seen_.clear();
-  std::map<const engine::BoxCollider*, float> nowZ;
+  nowZ_.clear();
   const float craftZ = craft.transform().position().z;
-  for (engine::Component* component : runtime.scene().components()) {
-    const auto* volume = dynamic_cast<const engine::BoxCollider*>(component);
-    if (!volume || !volume->isActiveAndEnabled()) continue;
+  for (const engine::BoxCollider* volume : engine::BoxCollider::All()) {
+    if (!volume->isActiveAndEnabled()) continue;
     const std::string_view tag = volume->gameObject().tag();
     const Tagged* known = nullptr;
     for (const Tagged& t : kTags)
@@ -125,13 +124,15 @@ void Autopilot::Look(engine::Runtime& runtime, const engine::GameObject& craft) 
     if (!known) continue;
     const engine::Bounds box = volume->worldBounds();
     if (box.max.z < craftZ - 3) continue;  // behind
-    nowZ[volume] = box.center().z;
+    nowZ_.push_back({volume, box.center().z});
     float closing = kSlowestClosing;
-    if (const auto last = lastZ_.find(volume); last != lastZ_.end() && sinceLook_ > 0)
-      closing = std::max((last->second - box.center().z) / sinceLook_, kSlowestClosing);
+    if (const auto last = std::lower_bound(lastZ_.begin(), lastZ_.end(), LastZ{volume, 0}, LastZ::ByVolume);
+        last != lastZ_.end() && last->volume == volume && sinceLook_ > 0)
+      closing = std::max((last->z - box.center().z) / sinceLook_, kSlowestClosing);
     seen_.push_back({box, closing, static_cast<Seen::Kind>(known->kind), known->value});
   }
-  lastZ_ = std::move(nowZ);
+  std::sort(nowZ_.begin(), nowZ_.end(), LastZ::ByVolume);
+  std::swap(lastZ_, nowZ_);
   sinceLook_ = 0;
 }
 

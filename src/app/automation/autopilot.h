@@ -6,11 +6,12 @@
 // on open road. Outside a run, or while something covers the controls, it leaves them alone.
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
-#include <map>
 #include <vector>
 
 #include "app/session/control_source.h"
+#include "app/session/widget_finder.h"
 #include "platform/physics/bounds.h"
 #include "platform/runtime/runtime.h"
 
@@ -50,7 +51,7 @@ class Autopilot : public ControlSource {
     float clearFor;  // seconds before the craft's box meets a hazard there
   };
 
-  void Look(engine::Runtime& runtime, const engine::GameObject& craft);
+  void Look(const engine::GameObject& craft);
   void Steer(glm::vec2 direction, ControlCommands& commands);
   // How fast the craft answers the stick, from how far it went since the last decision.
   void LearnGlide(float x);
@@ -69,8 +70,16 @@ class Autopilot : public ControlSource {
   float lastX_ = 0;
   float sinceDecision_ = 0;
   std::vector<Seen> seen_;
-  // Where each volume was at the last look, to tell how fast it closes.
-  std::map<const engine::BoxCollider*, float> lastZ_;
+  // Where each volume was at the last look, to tell how fast it closes; sorted by volume, and reused
+  // from look to look so that looking allocates nothing once warm.
+  struct LastZ {
+    const engine::BoxCollider* volume;
+    float z;
+    static bool ByVolume(const LastZ& a, const LastZ& b) { return std::less<>()(a.volume, b.volume); }
+  };
+  std::vector<LastZ> lastZ_;
+  std::vector<LastZ> nowZ_;
+  WidgetFinder widgets_;
 };
 
 }  // namespace app

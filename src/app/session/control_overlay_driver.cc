@@ -8,7 +8,7 @@
 
 namespace app {
 ControlMode ControlOverlayDriver::UpdateMode(engine::Runtime& runtime) {
-  const auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
+  const auto* joystick = widgets_.Find<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   const ControlMode mode =
       joystick && runtime.ui().CanPress(*joystick) ? ControlMode::Steer : ControlMode::Navigate;
   if (mode == mode_) return mode;
@@ -42,7 +42,7 @@ void ControlOverlayDriver::Apply(const ControlCommands& commands, engine::Runtim
 
 bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name,
                                  engine::UiSystem::PointerId pointer, glm::vec2& at) {
-  const auto* button = FindWidget<engine::Control>(runtime, name);
+  const auto* button = widgets_.Find<engine::Control>(runtime, name);
   // Whatever covers the button would take the press, as it would take a finger's; a key only ever
   // means this button, so it does nothing then.
   if (!button || !runtime.ui().CanPress(*button)) return false;
@@ -55,19 +55,19 @@ bool ControlOverlayDriver::Press(engine::Runtime& runtime, std::string_view name
 // Keys are all or nothing, and what the craft meets is decided within bands of height no taller than
 // a car: up and down push the joystick only part of the way, so a tap moves the craft by a band and
 // not past it. Sideways the lanes are wide and the keys push fully.
-void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) const {
-  auto* joystick = FindWidget<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
+void ControlOverlayDriver::Steer(engine::Runtime& runtime, glm::vec2 direction) {
+  auto* joystick = widgets_.Find<engine::VirtualJoystick>(runtime, game::objects::kMoveJoystick);
   if (joystick && joystick->interactable())
     joystick->SetDirection({direction.x, direction.y * kVerticalShare});
 }
 
-void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) const {
-  auto* throttle = FindWidget<engine::Slider>(runtime, game::objects::kThrottleSlider);
+void ControlOverlayDriver::MoveThrottle(engine::Runtime& runtime, float change) {
+  auto* throttle = widgets_.Find<engine::Slider>(runtime, game::objects::kThrottleSlider);
   if (throttle)
     throttle->SetValueAsDrag(throttle->value() + change * (throttle->maxValue() - throttle->minValue()));
 }
 
-bool ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) const {
+bool ControlOverlayDriver::Tap(engine::Runtime& runtime, std::string_view name) {
   glm::vec2 at;
   if (!Press(runtime, name, kTapPointer, at)) return false;
   runtime.ui().PointerUp(kTapPointer, at);

@@ -1,6 +1,6 @@
 // Carries desktop commands to the race scene's on-screen controls and to the UI's focus. Widgets are
-// found by name in the running scene at the moment they are needed, so nothing goes stale across
-// scene loads, and where one is missing or covered (the menu, the pause overlay) its command does
+// found by name in the running scene (WidgetFinder), so nothing goes stale across scene loads or as
+// overlays come and go, and where one is missing or covered (the menu, the pause overlay) its command does
 // nothing. The buttons are pressed through the UI's pointer routing, as a finger presses them: they
 // show pressed, and a nitro held when its button vanishes is still released exactly once.
 //
@@ -15,17 +15,11 @@
 #include <string_view>
 
 #include "app/session/desktop_controls.h"
+#include "app/session/widget_finder.h"
 #include "platform/core/game_object.h"
 #include "platform/runtime/runtime.h"
 
 namespace app {
-
-// The widget of this kind on the first active object of that name in the running scene, if any.
-template <class W>
-W* FindWidget(engine::Runtime& runtime, std::string_view name) {
-  engine::GameObject* object = runtime.scene().Find(name);
-  return object ? object->GetComponent<W>() : nullptr;
-}
 
 class ControlOverlayDriver {
  public:
@@ -41,13 +35,14 @@ class ControlOverlayDriver {
 
  private:
   // Presses the named button with the pointer; false, releasing at once, when something else caught it.
-  static bool Press(engine::Runtime& runtime, std::string_view name, engine::UiSystem::PointerId pointer,
-                    glm::vec2& at);
-  void Steer(engine::Runtime& runtime, glm::vec2 direction) const;
-  void MoveThrottle(engine::Runtime& runtime, float change) const;
+  bool Press(engine::Runtime& runtime, std::string_view name, engine::UiSystem::PointerId pointer,
+             glm::vec2& at);
+  void Steer(engine::Runtime& runtime, glm::vec2 direction);
+  void MoveThrottle(engine::Runtime& runtime, float change);
   // Presses and releases the button as a finger would; false when it cannot be pressed now.
-  bool Tap(engine::Runtime& runtime, std::string_view name) const;
+  bool Tap(engine::Runtime& runtime, std::string_view name);
 
+  WidgetFinder widgets_;
   // Where the nitro pointer went down, while it is down.
   std::optional<glm::vec2> nitroAt_;
   ControlMode mode_ = ControlMode::Steer;

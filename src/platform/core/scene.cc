@@ -59,6 +59,7 @@ GameObject& Scene::Instantiate(const ObjectTemplate& objectTemplate, glm::vec3 p
 }
 
 void Scene::RegisterComponent(Component& component) {
+  ++hierarchyVersion_;
   component.creationIndex_ = nextCreationIndex_++;
   components_.push_back(&component);
   if (buildDepth_ > 0) {
@@ -77,6 +78,7 @@ void Scene::Create(Component& component) {
 }
 
 void Scene::ActivationChanged(GameObject& root) {
+  ++hierarchyVersion_;
   if (activationScratch_.size() <= activationDepth_) activationScratch_.emplace_back();
   std::vector<Component*>& changed = activationScratch_[activationDepth_++];
   changed.clear();
@@ -97,6 +99,7 @@ void Scene::ReportActivation(Component& component) {
   const bool active = component.isActiveAndEnabled();
   if (active == component.reportedActive_) return;
   component.reportedActive_ = active;
+  ++hierarchyVersion_;
   if (component.started_)
     UpdateMomentLists(component);
   else if (active)
@@ -126,6 +129,7 @@ void Scene::UpdateMomentLists(Component& component) {
 void Scene::Destroy(GameObject& object) {
   if (object.destroyed_) return;
   object.destroyed_ = true;
+  ++hierarchyVersion_;
   destructionPending_ = true;
   for (const auto& component : object.components_)
     if (component->created_) ReportActivation(*component);
@@ -213,6 +217,7 @@ void Scene::LoadPendingScene() {
 void Scene::DestroyMarked() {
   if (!destructionPending_) return;
   destructionPending_ = false;
+  ++hierarchyVersion_;
   auto marked = [](const Component* component) { return component->gameObject().destroyed(); };
   for (Component* component : components_)
     if (marked(component)) sequences_.StopAll(*component);

@@ -76,6 +76,10 @@ class Scene : public Service<Scene> {
   SequenceRunner& sequences() { return sequences_; }
   // Components in creation order, destroyed ones excluded after the end of the frame.
   const std::vector<Component*>& components() const { return components_; }
+  // Grows whenever the tree changes shape: an object or component made, activated, deactivated,
+  // enabled, disabled, reparented or destroyed. Whoever keeps a view of the tree (the UI's widget
+  // list) rebuilds it when this moved.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   friend class Component;
@@ -127,6 +131,7 @@ class Scene : public Service<Scene> {
   int buildDepth_ = 0;
   bool destructionPending_ = false;
   uint64_t nextCreationIndex_ = 1;
+  uint64_t hierarchyVersion_ = 0;
 
   std::map<std::string, Builder, std::less<>> scenes_;
   std::string activeScene_;

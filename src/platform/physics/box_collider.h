@@ -7,14 +7,16 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/core/instance_list.h"
 #include "platform/physics/bounds.h"
 
 namespace engine {
 
 class PhysicsWorld;
 
-class BoxCollider : public Component {
+class BoxCollider : public Component, public InstanceList<BoxCollider> {
  public:
+  BoxCollider() : InstanceList(this) {}
   // In the object's local space, so the box turns and scales with its object.
   glm::vec3 center{0};
   glm::vec3 size{1};

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 
@@ -21,6 +22,7 @@ void PhysicsWorld::Add(BoxCollider& collider) {
   collider.joinId_ = nextJoinId_++;
   // Its box and its place in the sorted list come with the next step.
   proxies_.push_back({Bounds{}, &collider, collider.joinId_});
+  bodiesStale_ = true;
 }
 
 void PhysicsWorld::Remove(BoxCollider& collider) {
@@ -61,6 +63,15 @@ void PhysicsWorld::Step(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::RefreshBoxes() {
+  // Bodies are looked up only when the tree may have changed under a collider (a handler re-parents
+  // objects, pools activate them), not for every pair the sweep meets.
+  const uint64_t version =
+      proxies_.empty() ? 0 : proxies_.front().collider->gameObject().scene().hierarchyVersion();
+  if (bodiesStale_ || version != bodiesVersion_) {
+    for (Proxy& proxy : proxies_) proxy.body = proxy.collider->gameObject().GetComponentInParent<Rigidbody>();
+    bodiesVersion_ = version;
+    bodiesStale_ = false;
+  }
   for (Proxy& proxy : proxies_) {
     proxy.box = proxy.collider->worldBounds();
     const int layer = proxy.collider->gameObject().layer();
@@ -94,9 +105,7 @@ void PhysicsWorld::FindOverlaps() {
 
 bool PhysicsWorld::Meet(const Proxy& a, const Proxy& b) const {
   if (!(a.metBy & b.layerBit) || !a.box.Overlaps(b.box)) return false;
-  // Looked up from the hierarchy as it is now, since a handler may have re-parented either object.
-  const Rigidbody* body = a.collider->gameObject().GetComponentInParent<Rigidbody>();
-  return !body || body != b.collider->gameObject().GetComponentInParent<Rigidbody>();
+  return !a.body || a.body != b.body;
 }
 
 void PhysicsWorld::FindEntries() {

@@ -71,6 +71,8 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
     // the boxes, as most neighbours along the road never meet.
     uint32_t layerBit = 0;
     uint32_t metBy = 0;
+    // Its object's nearest body, as of the last change to the scene's tree.
+    const Rigidbody* body = nullptr;
   };
   // Two overlapping colliders, the earlier joined first, with the join numbers they had then.
   struct Pair {
@@ -106,6 +108,9 @@ class PhysicsWorld : public Service<PhysicsWorld>, public PhysicsStepper {
   // Sorted by the boxes' near z as of the last step.
   std::vector<Proxy> proxies_;
   uint64_t nextJoinId_ = 1;
+  // The scene's tree as the proxies' bodies were looked up in; a collider joining looks again.
+  uint64_t bodiesVersion_ = 0;
+  bool bodiesStale_ = true;
   // Sorted by join numbers.
   std::vector<Pair> overlaps_;
   std::vector<Pair> previousOverlaps_;

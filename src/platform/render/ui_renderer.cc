@@ -191,7 +191,7 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, co
   do Collect(items, tweens);
   while (labels_.overflowed() && labels_.Repack());
   labels_.EndFrame();
-  if (runs_.empty()) return 0;
+  if (batcher_.batches().empty()) return 0;
   LayOutVertices();
   Upload();
 
@@ -201,23 +201,26 @@ int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, co
   glBindVertexArray(vertexArray_);
   glActiveTexture(GL_TEXTURE0);  // the text sampler's unit
   int current = -1;
-  for (const Run& run : runs_) {
-    if (run.kind != current) {
-      current = run.kind;
+  const std::vector<UiBatcher::Batch>& batches = batcher_.batches();
+  for (size_t index = 0; index < batches.size(); ++index) {
+    const UiBatcher::Batch& batch = batches[index];
+    const Run& run = runs_[index];
+    if (batch.kind != current) {
+      current = batch.kind;
       const ShaderProgram& program = programs_[current];
       program.Use();
       glUniform2f(program.Uniform("uScreen"), static_cast<float>(screen.x), static_cast<float>(screen.y));
     }
-    if (run.texture) glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
   glBindVertexArray(0);
-  return static_cast<int>(runs_.size());
+  return static_cast<int>(batches.size());
 }
 
 void UiRenderer::Collect(const std::vector<UiDrawItem>& items, const UiTweens& tweens) {
   quads_.clear();
-  runs_.clear();
+  batcher_.Clear();
   for (const UiDrawItem& item : items) {
     if (item.image)
       AddImage(item, tweens.Apply(item.image->gameObject(), item.rect));
@@ -279,31 +282,13 @@ void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm:
   const Vertex topRight{{max.x, min.y}, {coordMax.x, coordMin.y}, extent, color};
   const Vertex bottomLeft{{min.x, max.y}, {coordMin.x, coordMax.y}, extent, color};
   const Vertex bottomRight{max, coordMax, extent, color};
-  quads_.push_back({RunFor(kind, texture, rect),
-                    rect,
+  quads_.push_back({batcher_.Add(kind, texture, rect),
                     {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}});
-}
-
-// Pixels a quad shares with an earlier one must be drawn after it; any other order gives the same
-// picture. So a quad joins the last call of its kind that comes no earlier than the last call holding
-// a quad it overlaps. Touching edges count as overlapping, to stay on the safe side.
-size_t UiRenderer::RunFor(int kind, GLuint texture, Rect bounds) {
-  auto overlaps = [&](const Rect& other) {
-    return bounds.x <= other.x + other.width && other.x <= bounds.x + bounds.width &&
-           bounds.y <= other.y + other.height && other.y <= bounds.y + bounds.height;
-  };
-  size_t earliest = 0;
-  for (const Quad& quad : quads_)
-    if (quad.run >= earliest && overlaps(quad.bounds)) earliest = quad.run;
-  for (size_t run = runs_.size(); run-- > earliest;)
-    if (runs_[run].kind == kind && runs_[run].texture == texture) return run;
-  runs_.push_back({kind, texture, 0, 0});
-  return runs_.size() - 1;
 }
 
 // The quads in the order of their calls, each call's quads in draw-list order.
 void UiRenderer::LayOutVertices() {
-  for (Run& run : runs_) run.count = 0;
+  runs_.assign(batcher_.batches().size(), Run{0, 0});
   for (const Quad& quad : quads_) runs_[quad.run].count += 6;
   GLint first = 0;
   for (Run& run : runs_) {

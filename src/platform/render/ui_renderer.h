@@ -1,9 +1,8 @@
 // Draws the UI system's draw list over the 3D view at full resolution: images as coloured quads or
 // procedural sprites cropped by their fill, labels as their cached text in the label atlas with a soft
 // shadow, controls darkened while pressed, buttons greyed while disabled and the focused button ringed.
-// Quads of one kind go in one draw call wherever moving them changes no pixel: a quad joins an earlier
-// call of its kind when nothing drawn since overlaps it. The vertex buffer is uploaded only when the UI
-// changed.
+// Quads of one kind go in one draw call wherever moving them changes no pixel (UiBatcher). The vertex buffer
+// is uploaded only when the UI changed.
 #pragma once
 
 #include <array>
@@ -16,6 +15,7 @@
 #include "platform/render/gl.h"
 #include "platform/render/label_atlas.h"
 #include "platform/render/shader_program.h"
+#include "platform/render/ui_batcher.h"
 #include "platform/render/ui_tweens.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
@@ -44,14 +44,11 @@ class UiRenderer {
     glm::vec4 color;
   };
   struct Run {
-    int kind;  // 0 plain, 1 text, 2 and up a sprite shape
-    GLuint texture;
     GLint first;
     GLsizei count;
   };
   struct Quad {
     size_t run;
-    Rect bounds;
     std::array<Vertex, 6> vertices;
   };
 
@@ -62,7 +59,6 @@ class UiRenderer {
   void AddLabel(const UiDrawItem& item, const UiTweens& tweens);
   void AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color, int kind,
                GLuint texture);
-  size_t RunFor(int kind, GLuint texture, Rect bounds);
   void LayOutVertices();
   int SpriteKind(const std::string& sprite);
   void Upload();
@@ -77,6 +73,8 @@ class UiRenderer {
   std::vector<Quad> quads_;  // in the order of the draw list
   std::vector<Vertex> vertices_;
   std::vector<Vertex> uploaded_;
+  // The draw calls: their kinds and textures from the batcher, where their vertices lie here.
+  UiBatcher batcher_;
   std::vector<Run> runs_;
   std::vector<GLint> runStarts_;  // where each call's next quad goes while the vertices are laid out
   std::set<std::string, std::less<>> reportedSprites_;

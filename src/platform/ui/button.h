@@ -12,6 +12,8 @@ namespace engine {
 
 class Button : public Control {
  public:
+  Button() : Control(WidgetKind::Button) {}
+
   std::function<void()> onClick;
   std::function<void()> onPress;
   std::function<void()> onRelease;

@@ -26,6 +26,8 @@ class Control : public Widget {
   void OnDeactivated() override;
 
  protected:
+  explicit Control(WidgetKind kind) : Widget(kind) {}
+
   virtual void OnPointerDown(glm::vec2 position) = 0;
   virtual void OnPointerMove(glm::vec2 position) = 0;
   virtual void OnPointerUp(glm::vec2 position) = 0;

@@ -11,6 +11,8 @@ namespace engine {
 
 class Image : public Widget {
  public:
+  Image() : Widget(WidgetKind::Image) {}
+
   glm::vec4 color{1, 1, 1, 1};
   // A sprite the renderer knows by name; empty draws the plain colour.
   std::string sprite;

@@ -14,6 +14,8 @@ namespace engine {
 
 class Label : public Widget {
  public:
+  Label() : Widget(WidgetKind::Label) {}
+
   enum class HorizontalAlignment { Left, Center, Right };
   enum class VerticalAlignment { Top, Middle, Bottom };
 

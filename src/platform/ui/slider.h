@@ -13,6 +13,8 @@ class Image;
 
 class Slider : public Control {
  public:
+  Slider() : Control(WidgetKind::Slider) {}
+
   FillDirection direction = FillDirection::LeftToRight;
   // Kept at the value's share of the range, filling in the slider's direction.
   Image* fill = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/control.h"
@@ -30,7 +31,8 @@ Control* UiSystem::PointerDown(PointerId pointer, glm::vec2 position) {
                " went down again without going up; its first press is cancelled");
     TakeCapture(*stale)->Cancel();
   }
-  auto* control = dynamic_cast<Control*>(HitTest(position));
+  Widget* hit = HitTest(position);
+  auto* control = hit && hit->isControl() ? static_cast<Control*>(hit) : nullptr;
   if (!control || !control->interactable() || control->held()) return nullptr;
   captures_.push_back({pointer, control});
   control->Press(position);
@@ -59,11 +61,13 @@ bool UiSystem::CanPress(const Control& control) {
 
 const std::vector<UiSystem::Focusable>& UiSystem::FocusableControls() {
   CollectWidgets();
+  FindReachable();
   focusable_.clear();
-  for (const Placed& placed : placed_) {
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    const Placed& placed = placed_[i];
     // The joystick is left out: keys and pads steer it themselves.
-    const bool kind = dynamic_cast<Button*>(placed.widget) || dynamic_cast<Slider*>(placed.widget);
-    if (kind && Reachable(placed))
+    const WidgetKind kind = placed.widget->kind();
+    if ((kind == WidgetKind::Button || kind == WidgetKind::Slider) && reachable_[i])
       focusable_.push_back({static_cast<Control*>(placed.widget), placed.rect, placed.canvas});
   }
   return focusable_;
@@ -79,29 +83,34 @@ const std::vector<UiDrawItem>& UiSystem::DrawList() {
   CollectWidgets();
   drawList_.clear();
   for (const Placed& placed : placed_) {
-    UiDrawItem item{.image = dynamic_cast<const Image*>(placed.widget),
-                    .label = dynamic_cast<const Label*>(placed.widget),
-                    .control = placed.widget->gameObject().GetComponent<Control>(),
+    const WidgetKind kind = placed.widget->kind();
+    if (kind != WidgetKind::Image && kind != WidgetKind::Label) continue;
+    UiDrawItem item{.image = kind == WidgetKind::Image ? static_cast<const Image*>(placed.widget) : nullptr,
+                    .label = kind == WidgetKind::Label ? static_cast<const Label*>(placed.widget) : nullptr,
+                    .control = nodes_[placed.node].control,
                     .rect = placed.rect,
                     .scale = placed.scale};
     item.focused = focused && item.control == focused;
-    if (item.image || item.label) drawList_.push_back(item);
+    drawList_.push_back(item);
   }
   return drawList_;
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
   canvases_.push_back(&canvas);
+  listStale_ = true;
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
   std::erase(canvases_, &canvas);
+  listStale_ = true;
   // One at a time, as each release runs hooks that may let go of other pointers.
   while (Control* control = HeldUnder(canvas)) Release(*control);
 }
 
 void UiSystem::ForgetCanvas(Canvas& canvas) {
   std::erase(canvases_, &canvas);
+  listStale_ = true;
 }
 
 void UiSystem::Release(Control& control) {
@@ -133,29 +142,68 @@ Control* UiSystem::TakeCapture(Capture& capture) {
 }
 
 void UiSystem::CollectWidgets() {
+  if (ListStale()) RebuildList();
+  LayOut();
+}
+
+bool UiSystem::ListStale() const {
+  if (listStale_ || (Scene::Exists() && Scene::Get().hierarchyVersion() != listVersion_)) return true;
+  for (size_t i = 0; i < canvases_.size(); ++i)
+    if (canvases_[i]->sortOrder != listedOrders_[i]) return true;
+  return false;
+}
+
+void UiSystem::RebuildList() {
   std::sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
     return a->creationIndex() < b->creationIndex();
   });
+  listedOrders_.clear();
+  for (const Canvas* canvas : canvases_) listedOrders_.push_back(canvas->sortOrder);
+  nodes_.clear();
   placed_.clear();
-  for (const Canvas* canvas : canvases_)
-    CollectUnder(canvas->gameObject(), canvas->screenRect(), canvas->scaleFactor(), *canvas);
+  for (const Canvas* canvas : canvases_) ListUnder(canvas->gameObject(), -1, *canvas);
+  listVersion_ = Scene::Exists() ? Scene::Get().hierarchyVersion() : 0;
+  listStale_ = false;
 }
 
-void UiSystem::CollectUnder(const GameObject& object, Rect rect, float scale, const Canvas& canvas) {
+void UiSystem::ListUnder(const GameObject& object, int parent, const Canvas& canvas) {
+  const auto node = static_cast<uint32_t>(nodes_.size());
+  nodes_.push_back({&object, parent < 0 ? nullptr : object.GetComponent<RectTransform>(), parent, &canvas,
+                    object.GetComponent<Control>()});
   // An object's controls go last, so a finger reaches a button before the image it wears.
   for (const bool controls : {false, true}) {
     for (const auto& component : object.components()) {
       auto* widget = dynamic_cast<Widget*>(component.get());
-      if (widget && widget->isActiveAndEnabled() && (dynamic_cast<Control*>(widget) != nullptr) == controls)
-        placed_.push_back({widget, rect, scale, &canvas});
+      if (widget && widget->isActiveAndEnabled() && widget->isControl() == controls)
+        placed_.push_back({widget, node, {}, 1, &canvas});
     }
   }
   for (const Transform* child : object.transform().children()) {
     const GameObject& next = child->gameObject();
     // A nested canvas is a tree of its own, drawn in its own sort order.
     if (next.activeInHierarchy() && !next.destroyed() && !next.GetComponent<Canvas>())
-      CollectUnder(next, RectTransform::PlaceObject(next, rect, scale), scale, canvas);
+      ListUnder(next, static_cast<int>(node), canvas);
+  }
+}
+
+void UiSystem::LayOut() {
+  nodeRects_.resize(nodes_.size());
+  nodeScales_.resize(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& node = nodes_[i];
+    if (node.parent < 0) {
+      nodeRects_[i] = node.canvas->screenRect();
+      nodeScales_[i] = node.canvas->scaleFactor();
+      continue;
+    }
+    const auto parent = static_cast<size_t>(node.parent);
+    nodeScales_[i] = nodeScales_[parent];
+    nodeRects_[i] = node.place ? node.place->Place(nodeRects_[parent], nodeScales_[i]) : nodeRects_[parent];
+  }
+  for (Placed& placed : placed_) {
+    placed.rect = nodeRects_[placed.node];
+    placed.scale = nodeScales_[placed.node];
   }
 }
 
@@ -166,10 +214,56 @@ Widget* UiSystem::TopmostAt(glm::vec2 position) const {
 }
 
 bool UiSystem::Reachable(const Placed& placed) const {
-  const auto* control = dynamic_cast<const Control*>(placed.widget);
-  if (!control || !control->interactable()) return false;
+  if (!placed.widget->isControl() || !static_cast<const Control*>(placed.widget)->interactable())
+    return false;
   const glm::vec2 centre = placed.rect.center();
   return Rect{0, 0, screenSize_.x, screenSize_.y}.Contains(centre) && TopmostAt(centre) == placed.widget;
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The screen in cells, for finding what lies above a point without looking at everything above it.
+constexpr int kCellColumns = 16;
+constexpr int kCellRows = 9;
+
+}  // namespace
+
+void UiSystem::FindReachable() {
+  reachable_.assign(placed_.size(), 0);
+  cells_.resize(kCellColumns * kCellRows);
+  for (auto& cell : cells_) cell.clear();
+  const Rect screen{0, 0, screenSize_.x, screenSize_.y};
+  // Any float, NaN and the infinities included, to a cell index.
+  const auto cell = [](float share, int count) {
+    const float at = share * static_cast<float>(count);
+    return at >= 0 ? static_cast<int>(std::min(at, static_cast<float>(count - 1))) : 0;
+  };
+  const auto column = [&](float x) { return cell(x / screen.width, kCellColumns); };
+  const auto row = [&](float y) { return cell(y / screen.height, kCellRows); };
+  for (size_t i = placed_.size(); i-- > 0;) {
+    const Placed& placed = placed_[i];
+    if (placed.widget->isControl() && static_cast<const Control*>(placed.widget)->interactable()) {
+      const glm::vec2 centre = placed.rect.center();
+      bool covered = !screen.Contains(centre);
+      for (const uint32_t above :
+           covered ? std::span<const uint32_t>{}
+                   : std::span<const uint32_t>(
+                         cells_[static_cast<size_t>(row(centre.y) * kCellColumns + column(centre.x))]))
+        if (placed_[above].rect.Contains(centre)) {
+          covered = true;
+          break;
+        }
+      reachable_[i] = !covered;
+    }
+    if (!placed.widget->CatchesPointer()) continue;
+    const Rect& rect = placed.rect;
+    for (int y = row(rect.y); y <= row(rect.y + rect.height); ++y)
+      for (int x = column(rect.x); x <= column(rect.x + rect.width); ++x)
+        cells_[static_cast<size_t>(y * kCellColumns + x)].push_back(static_cast<uint32_t>(i));
+  }
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // driver feed it the same events, so a tap in a test is a tap on a phone.
 //
 // Draw order is canvases by sort order, then each canvas's tree depth first, so later siblings are on
-// top. A pointer that goes down is caught by the topmost active widget under it that catches pointers
-// (a control, or an image that blocks); an interactable control not already held captures it and gets
-// its moves and release until it lifts. Several pointers work at once, each captured on its own, as
-// the joystick, the throttle and the nitro are held together.
+// top. The widget list is kept between questions and rebuilt only when the scene's tree changed shape
+// or a canvas came, went or changed its order; every question lays the kept list out afresh (a walk
+// of plain arithmetic), since games move their rectangles freely. A pointer that goes down is caught by the
+// topmost active widget under it that catches pointers (a control, or an image that blocks); an interactable
+// control not already held captures it and gets its moves and release until it lifts. Several pointers work
+// at once, each captured on its own, as the joystick, the throttle and the nitro are held together.
 //
 // It also owns the keyboard and gamepad focus, which moves among the buttons and sliders a finger
 // could work now and presses buttons through this same routing.
@@ -27,6 +29,7 @@ namespace engine {
 class Canvas;
 class Control;
 class GameObject;
+class RectTransform;
 class Widget;
 
 class UiSystem : public Service<UiSystem> {
@@ -77,8 +80,17 @@ class UiSystem : public Service<UiSystem> {
     PointerId pointer;
     Control* control;
   };
+  // An active object under a shown canvas, in draw order.
+  struct Node {
+    const GameObject* object;
+    const RectTransform* place;  // null for a plain grouping object, which fills its parent
+    int parent;                  // the parent's node; -1 for the canvas's own object
+    const Canvas* canvas;
+    const Control* control;  // a control on the object, whose state tints what it wears
+  };
   struct Placed {
     Widget* widget;
+    uint32_t node;
     Rect rect;
     float scale;
     const Canvas* canvas;
@@ -98,17 +110,33 @@ class UiSystem : public Service<UiSystem> {
   Control* HeldUnder(const Canvas& canvas) const;
   // Removes the capture and returns its control, so the control's hooks run with the capture gone.
   Control* TakeCapture(Capture& capture);
+  // The kept widget list, rebuilt first where it went stale, laid out for this moment.
   void CollectWidgets();
-  void CollectUnder(const GameObject& object, Rect rect, float scale, const Canvas& canvas);
+  bool ListStale() const;
+  void RebuildList();
+  void ListUnder(const GameObject& object, int parent, const Canvas& canvas);
+  void LayOut();
   // Over the widgets as last collected.
   Widget* TopmostAt(glm::vec2 position) const;
   bool Reachable(const Placed& placed) const;
+  // Marks, for each placed widget, whether a finger at its centre reaches it: one pass from the top,
+  // each widget checked against the catching widgets above it that share its part of the screen.
+  void FindReachable();
 
   glm::vec2 screenSize_{1920, 1080};
   std::vector<Canvas*> canvases_;
   std::vector<Capture> captures_;
+  // The kept list and what it was built from.
+  bool listStale_ = true;
+  uint64_t listVersion_ = 0;
+  std::vector<int> listedOrders_;
+  std::vector<Node> nodes_;
   // Reused on every pass, so routing and drawing do not allocate once warm.
+  std::vector<Rect> nodeRects_;
+  std::vector<float> nodeScales_;
   std::vector<Placed> placed_;
+  std::vector<uint8_t> reachable_;
+  std::vector<std::vector<uint32_t>> cells_;
   std::vector<UiDrawItem> drawList_;
   std::vector<Focusable> focusable_;
   FocusNavigator focus_{*this};

@@ -13,6 +13,8 @@ class RectTransform;
 
 class VirtualJoystick : public Control {
  public:
+  VirtualJoystick() : Control(WidgetKind::Joystick) {}
+
   // The offset that reads as full deflection, as a share of half the joystick's shorter side.
   float handleRange = 1;
   // Offsets shorter than this share of the range read as 0, so a resting thumb does not drift.

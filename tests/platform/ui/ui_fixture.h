@@ -16,7 +16,7 @@
 namespace engine::testing {
 
 class UiFixture : public ::testing::Test {
- protected:
+ public:
   GameObject& AddCanvas(std::string name, int sortOrder = 0) {
     GameObject& object = scene.CreateObject(std::move(name));
     object.AddComponent<Canvas>().sortOrder = sortOrder;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/core/log.h"
@@ -214,6 +215,92 @@ Button& AddCentredButton(Scene& scene) {
   GameObject& play = scene.CreateObject("Play", &canvas.transform());
   play.AddComponent<RectTransform>();
   return play.AddComponent<Button>();
+}
+
+// The widget list is kept between questions; each of these changes between two taps must reach the
+// second, whichever way the tree changed.
+struct ChangeCase {
+  const char* what;
+  std::function<void(UiFixture&, Button& below, Button& above)> change;
+  const char* second;
+};
+
+class UiKeptListTest : public UiFixture, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(UiKeptListTest, EveryChangeBetweenTwoQuestionsIsSeenByTheNext) {
+  Button& below = AddButton("below", kBelowRect);
+  Button& above = AddButton("above", kAboveRect);
+  Tap(kOverlap);
+  ASSERT_THAT(journal, ElementsAre("above.press", "above.release", "above.click"));
+  journal.clear();
+  GetParam().change(*this, below, above);
+  Tap(kOverlap);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), std::string(GetParam().second) + ".press");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UiKeptListTest,
+    ::testing::Values(
+        ChangeCase{"TopDeactivated", [](auto&, auto&, Button& above) { above.gameObject().SetActive(false); },
+                   "below"},
+        ChangeCase{"TopDisabled", [](auto&, auto&, Button& above) { above.SetEnabled(false); }, "below"},
+        ChangeCase{"TopDestroyed",
+                   [](UiFixture& t, auto&, Button& above) {
+                     t.scene.Destroy(above.gameObject());
+                     t.scene.Frame(0.01f);
+                   },
+                   "below"},
+        ChangeCase{"TopMovedAway",
+                   [](auto&, auto&, Button& above) {
+                     above.gameObject().GetComponent<RectTransform>()->anchoredPosition = {1500, 800};
+                   },
+                   "below"},
+        ChangeCase{"BottomReparentedOntoACanvasOnTop",
+                   [](UiFixture& t, Button& below, auto&) {
+                     below.transform().SetParent(&t.AddCanvas("Top", 5).transform(), false);
+                   },
+                   "below"},
+        ChangeCase{"BottomsCanvasRaised",
+                   [](UiFixture& t, Button& below, auto&) {
+                     GameObject& lower = t.AddCanvas("Lower", -1);
+                     below.transform().SetParent(&lower.transform(), false);
+                     t.Tap(kOverlap);  // the list is built with the lower canvas beneath
+                     t.journal.clear();
+                     lower.GetComponent<Canvas>()->sortOrder = 9;
+                   },
+                   "below"},
+        ChangeCase{"ANewButtonOnTop", [](UiFixture& t, auto&, auto&) { t.AddButton("new", kAboveRect); },
+                   "new"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// Keys reach a control exactly when a finger at its centre would: the focus's list agrees with
+// CanPress for controls covered in part, in whole, by a blocking image, off the screen and placed at
+// no number at all.
+TEST_F(UiRoutingTest, KeysReachTheControlsAFingerCouldPress) {
+  Button& open = AddButton("open", {100, 100, 200, 100});
+  Button& covered = AddButton("covered", {400, 100, 200, 100});
+  Button& halfCovered = AddButton("halfCovered", {700, 100, 200, 100});
+  Button& blocked = AddButton("blocked", {1000, 100, 200, 100});
+  Button& offScreen = AddButton("offScreen", {1900, 100, 200, 100});
+  Button& nowhere = AddButton("nowhere", {std::nanf(""), 100, 200, 100});
+  Slider& slider = AddWidget<Slider>("slider", {100, 600, 400, 60});
+  Button& disabled = AddButton("disabled", {700, 600, 200, 100});
+  disabled.SetInteractable(false);
+  AddButton("over covered", {350, 50, 400, 300});
+  AddButton("over the right half of halfCovered", {810, 100, 200, 100});
+  AddWidget<Image>("blocker", {950, 50, 400, 300}).raycastBlocker = true;
+  AddWidget<Image>("see-through image", {50, 50, 400, 300});
+
+  std::vector<const Control*> reachable;
+  for (const UiSystem::Focusable& focusable : ui.FocusableControls()) reachable.push_back(focusable.control);
+  EXPECT_THAT(reachable,
+              ElementsAre(&open, &halfCovered, &slider, ui.HitTest({550, 200}), ui.HitTest({900, 150})))
+      << "the covering buttons themselves are reachable too";
+  for (const Control* control : std::initializer_list<const Control*>{
+           &open, &covered, &halfCovered, &blocked, &offScreen, &nowhere, &slider, &disabled})
+    EXPECT_EQ(ui.CanPress(*control), std::count(reachable.begin(), reachable.end(), control) == 1)
+        << control->gameObject().name();
 }
 
 TEST(UiTeardownTest, PointerHeldWhileItsSceneIsTornDownIsForgotten) {
