@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/automation/automation_driver.h"
 #include "app/window/page_service.h"
@@ -12,12 +13,18 @@ namespace app {
 namespace {
 
 // What the page's entries reach; they are plain functions the page's script calls.
+// Made in place: the driver's handlers hold on to the driver itself.
 struct Page {
+  Page(WindowLoop& loop, engine::Runtime& runtime)
+      : loop(loop), runtime(runtime), driver(runtime, static_cast<float>(engine::FixedStepClock::kStep)) {}
+
   WindowLoop& loop;
   engine::Runtime& runtime;
   AutomationDriver driver;
   std::string answer;
   bool menuDrawn = false;
+  // The back key is let go a frame after it went down, as a finger's press would be.
+  bool backHeld = false;
 };
 
 std::unique_ptr<Page>& ServedPage() {
@@ -48,16 +55,14 @@ void PushKey(Uint32 type, SDL_Scancode scancode) {
 }  // namespace
 
 void ServePage(WindowLoop& loop, engine::Runtime& runtime) {
-  auto page = std::make_unique<Page>(
-      Page{loop,
-           runtime,
-           AutomationDriver(runtime, static_cast<float>(engine::FixedStepClock::kStep)),
-           {},
-           false});
+  auto page = std::make_unique<Page>(loop, runtime);
   page->driver.SetFrameRunner([&loop] { loop.StepFrame(); });
   page->driver.SetPageMapping(
       [&loop](glm::vec2 pixels) { return CanvasOrigin() + pixels / loop.pixelsPerWindowUnit(); });
-  loop.AfterDraw([page = page.get()] { NoteFirstMenuFrame(*page); });
+  loop.AfterDraw([page = page.get()] {
+    NoteFirstMenuFrame(*page);
+    if (std::exchange(page->backHeld, false)) PushKey(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+  });
   ServedPage() = std::move(page);
 }
 
@@ -75,8 +80,10 @@ EMSCRIPTEN_KEEPALIVE const char* jetlane_request(const char* line) {
 
 // The phone's back gesture, which the page turns into a history step back: the game's back key.
 EMSCRIPTEN_KEEPALIVE void jetlane_back() {
+  const std::unique_ptr<app::Page>& page = app::ServedPage();
+  if (!page || page->backHeld) return;
   app::PushKey(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK);
-  app::PushKey(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+  page->backHeld = true;
 }
 
 // The tab was hidden or the phone locked: the browser calls no pass until it is back.
