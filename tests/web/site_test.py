@@ -189,12 +189,17 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(page.evaluate("typeof Module.jetlaneRequest"), "function", "the game still runs")
                 self.assert_clean(page)
 
-    def test_the_first_touch_starts_the_sound(self):
+    # Browsers hold sound and the full screen back until the player's first touch; the game asks
+    # for both on it.
+    def test_the_first_touch_starts_the_sound_and_takes_the_whole_screen(self):
         page = self.open("phone", before_load=AUDIO_CONTEXT_PROBE)
         states = page.wait_until(f"{AUDIO_STATES}.length && {AUDIO_STATES}", timeout=10)
         self.assertNotIn("running", states, "no sound before the player has touched the page")
+        self.assertFalse(page.evaluate("!!document.fullscreenElement"))
         page.tap("MenuCanvas/anaEkran/Play1")
         page.wait_until(f"{AUDIO_STATES}.includes('running')", timeout=10)
+        page.wait_until("!!document.fullscreenElement", timeout=10)
+        self.assertEqual(page.evaluate("[canvas.clientWidth, canvas.clientHeight]"), page.evaluate("[innerWidth, innerHeight]"))
         self.assert_clean(page)
 
     # What a phone's browser reads to offer "add to home screen": a manifest asking for the whole
