@@ -2,9 +2,9 @@
 // and the page's events, which reach the game through the functions it exports.
 
 // Saved progress lives where SDL's preference folder is, in memory backed by IndexedDB: read back
-// before main() opens it, copied back after each change.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+// before main() opens it, copied back after each change. It is read while the game's code is still
+// loading (preInit comes before the code is compiled), so the two waits overlap.
+Module.preInit = [].concat(Module.preInit || [], function () {
   FS.mkdir('/libsdl');
   FS.mount(IDBFS, {}, '/libsdl');
   addRunDependency('jetlane-saved-files');
