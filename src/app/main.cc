@@ -9,6 +9,7 @@
 #include "app/tools/simulation.h"
 #include "app/tools/sound_export.h"
 #include "app/window/window_loop.h"
+#include "platform/system/end_request.h"
 #include "platform/system/sdl_log_sink.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   if (!parsed.options.exportSounds.empty()) return app::ExportSounds(parsed.options.exportSounds);
   if (!parsed.options.exportIcons.empty()) return app::ExportIcons(parsed.options.exportIcons);
   if (parsed.options.simulate) return app::RunSimulation(parsed.options);
+  engine::EndRequest::Install();
   if (parsed.options.headless) return app::RunHeadless(parsed.options);
   return app::RunWindowed(parsed.options);
 }

@@ -151,6 +151,9 @@ void BuildLegacyPanel(Transform& screen) {
   const Column manevra =
       BuildColumn(rows, 2 * kRowStep, kManevraColumn, 100, [&legacy] { legacy.BuyManevra(); });
   Wire(legacy, engine, brake, manevra);
+  // It refreshes itself only after its own purchases, so it starts out showing what it would show for
+  // the aircraft the garage opens on, not the labels' placeholders.
+  legacy.ShowAircraft(ReadMyCar());
   panel.gameObject().SetActive(false);
 }
 

@@ -14,6 +14,7 @@
 #include "menu/menu_controller.h"
 #include "menu/propeller_on_display.h"
 #include "menu/rotate_platform.h"
+#include "menu/showcase_cover.h"
 #include "menu/tile_main_menu.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
@@ -45,6 +46,7 @@ TileMainMenu& BuildBackdropRoad() {
 }
 
 struct Turntable {
+  GameObject* root;
   std::array<GameObject*, kAircraftCount> cars;
   std::array<GameObject*, kAircraftCount> propellers;
 };
@@ -65,6 +67,7 @@ Turntable BuildTurntable(TileMainMenu& road) {
   platform.rotationSpeed = 40;
 
   Turntable built{};
+  built.root = &turntable;
   for (int aircraft = 0; aircraft < kAircraftCount; ++aircraft) {
     const ShowcaseAircraft model = BuildShowcaseAircraft(aircraft, turntable.transform());
     model.root->transform().SetLocalEulerAngles({90, 0, 0});
@@ -100,7 +103,9 @@ void BuildMenuScene() {
 
   GameObject& canvas = engine::Scene::Get().CreateObject("MenuCanvas");
   canvas.AddComponent<engine::Canvas>();
-  BuildGarage(BuildMenuScreens(canvas.AddComponent<MenuController>()), turntable.cars);
+  auto& menu = canvas.AddComponent<MenuController>();
+  BuildGarage(BuildMenuScreens(menu), turntable.cars);
+  turntable.root->AddComponent<ShowcaseCover>().screen = menu.modEkran;
   BuildSavedProgressNotice();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/anim/fold_out.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/slider.h"
@@ -183,6 +184,7 @@ void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
 
 void BuildQuitDialog(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("exitEkran", canvas, false);
+  overlay.AddComponent<engine::Canvas>().sortOrder = kQuitDialogSortOrder;
   menu.exitEkran = &overlay;
   Transform& panel = MakeOverlay(overlay, {1200, 520});
   menu.exitHeader =
@@ -205,7 +207,8 @@ Transform& BuildMenuScreens(MenuController& menu) {
   BuildMainScreen(menu, canvas);
   Transform& garage = BuildGarageScreen(menu, canvas);
   BuildModeScreen(menu, canvas);
-  // Overlays after the screens, so they draw on top; the quit dialog over everything.
+  // Overlays after the screens, so they draw on top; the quit dialog on a canvas of its own, over
+  // everything.
   BuildSettingsPanel(menu, canvas);
   BuildOtherGamesScreen(menu, canvas);
   BuildQuitDialog(menu, canvas);

@@ -5,10 +5,9 @@
 
 namespace game::assets {
 
-// The road: a 30-long tile of four lanes with marks, verges and a barrier on each side.
+// The road: a 30-long tile of four lanes with marks, paved shoulders and a barrier on each side.
 const engine::Mesh& RoadSurfaceMesh();
 const engine::Mesh& LaneMarksMesh();
-const engine::Mesh& VergeMesh();
 const engine::Mesh& RoadsideBarrierMesh();
 const engine::Mesh& LampPostMesh();
 // Obstacles a careful pilot flies around or over.
@@ -18,6 +17,8 @@ const engine::Mesh& GantryMesh();
 // Traffic.
 const engine::Mesh& CarBodyMesh();
 const engine::Mesh& CarGlassMesh();
+const engine::Mesh& VanBodyMesh();
+const engine::Mesh& VanGlassMesh();
 const engine::Mesh& WheelsMesh(float length, float width);
 const engine::Mesh& TruckCabMesh();
 const engine::Mesh& TruckGlassMesh();
@@ -27,8 +28,11 @@ const engine::Mesh& BusGlassMesh();
 // A pair of lamps across a vehicle's front (z > 0) or back, at its origin's height.
 const engine::Mesh& LampsMesh(float z, float spacing);
 
-// The shadow under the craft: a flat disc of the craft's footprint.
-const engine::Mesh& ShadowMesh();
+// The shadow under the craft: a flat disc of the craft's footprint, and a ring round it that takes
+// the height cue's colour. A vehicle's is a plain disc, stretched to its footprint.
+const engine::Mesh& ShadowFillMesh();
+const engine::Mesh& ShadowRingMesh();
+const engine::Mesh& VehicleShadowMesh();
 
 // Pickups.
 const engine::Mesh& CoinMesh();
@@ -42,13 +46,12 @@ const engine::Mesh& GateMesh();
 // Aircraft parts.
 const engine::Mesh& FuselageMesh(float length, float radius);
 const engine::Mesh& WingsMesh(float span, float chord, float sweep);
-const engine::Mesh& TailMesh();
+const engine::Mesh& TailMesh(float sweep, bool twin);
+const engine::Mesh& CanopyMesh(float length, float radius);
 const engine::Mesh& PropellerMesh();
 // The garage's turntable: a disc on a wider base, flat across its own z axis.
 const engine::Mesh& TurntableMesh();
 const engine::Mesh& FlameMesh();
 const engine::Mesh& SpeedLinesMesh();
-const engine::Mesh& BurstMesh();
-const engine::Mesh& SmokeMesh();
 
 }  // namespace game::assets

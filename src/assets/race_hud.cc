@@ -37,8 +37,18 @@ GameObject& Badge(std::string name, Transform& parent, const Place& place, std::
 void BuildAimMark(Transform& hud) {
   GameObject& holder = MakePanel("AimMark", hud, {kTopLeft, {0, 0}, {1, 1}, {0.5f, 0.5f}});
   auto& aim = holder.AddComponent<AimMark>();
-  engine::Image& ring = MakeImage("DynamicCrossHair", holder.transform(), {kCenter, {0, 0}, {56, 56}},
-                                  {1, 1, 1, 0.75f}, "ring");
+  // A gunsight rather than a bare ring, which players took for a part of the craft: ticks at the
+  // ring's four points and a dot in its middle, in a green that stands out from sky, road and craft.
+  constexpr glm::vec4 kSight{0.55f, 1, 0.45f, 0.9f};
+  engine::Image& ring =
+      MakeImage("DynamicCrossHair", holder.transform(), {kCenter, {0, 0}, {56, 56}}, kSight, "ring");
+  const glm::vec2 edges[] = {{0.5f, 0}, {0.5f, 1}, {0, 0.5f}, {1, 0.5f}};
+  for (const glm::vec2 edge : edges) {
+    const bool upright = edge.x == 0.5f;
+    MakeImage("Tick", ring.transform(), {edge, {0, 0}, upright ? glm::vec2(4, 16) : glm::vec2(16, 4)},
+              kSight);
+  }
+  MakeImage("Dot", ring.transform(), {kCenter, {0, 0}, {7, 7}}, kSight, "circle");
   auto& crossHair = ring.gameObject().AddComponent<DynamicCrossHair>();
   crossHair.restingSize = 56;
   crossHair.maxSize = 100;

@@ -11,6 +11,7 @@
 #include "assets/sound_object.h"
 #include "assets/visuals.h"
 #include "platform/core/scene.h"
+#include "platform/fx/particle_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -56,6 +57,8 @@ Road BuildRoad() {
   GameObject& consumables = scene.CreateObject("Consumables", &mover.transform());
   scene.CreateObject(objects::kEnemiesParent, &mover.transform());
   GameObject& zeroP = scene.CreateObject("zeroP", &mover.transform());
+  // Carried by the road, so smoke and wreckage stay where they were thrown as the road goes by.
+  scene.CreateObject("RoadEffects", &mover.transform()).AddComponent<engine::ParticleSystem>();
 
   auto& pickups = scene.CreateObject("ObjectPooler").AddComponent<ObjectPooler>();
   pickups.Consumables = &consumables;
@@ -77,9 +80,13 @@ Road BuildRoad() {
 void BuildCraftShadow() {
   GameObject& object = engine::Scene::Get().CreateObject("CraftShadow");
   auto& shadow = object.AddComponent<CraftShadow>();
-  shadow.shape = &AddVisual(object, "Shape", ShadowMesh(), shadow.cruiseColor);
+  // A faint disc with a ring round it: a solid blob of the cue's colour was what the chase view
+  // showed largest, cut by the screen's bottom edge. Shorter than the craft, so the chase camera
+  // keeps it on screen.
+  AddVisual(object, "Fill", ShadowFillMesh(), {0, 0, 0, 0.22f}).transform().SetLocalScale({0.8f, 1, 0.8f});
+  shadow.shape = &AddVisual(object, "Shape", ShadowRingMesh(), shadow.cruiseColor);
   shadow.shape->unlit = true;
-  shadow.shape->transform().SetLocalScale({0.8f, 1, 1.4f});
+  shadow.shape->transform().SetLocalScale({0.8f, 1, 0.8f});
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
   shadow.trafficRoof = kRoadSurface + kTruckSize.y;

@@ -14,7 +14,7 @@ namespace {
 
 GameObject& BuildRatePrompt(Transform* parent) {
   GameObject& root = engine::Scene::Get().CreateObject(objects::kRatePrompt, parent);
-  root.AddComponent<engine::Canvas>().sortOrder = 40;
+  root.AddComponent<engine::Canvas>().sortOrder = kRatePromptSortOrder;
   auto& prompt = root.AddComponent<RateGame>();
   Transform& panel = MakeOverlay(root, {1000, 560});
   prompt.rateUsText = &MakeLabel("rateUsText", panel, {kTopCenter, {0, 40}, {900, 100}},

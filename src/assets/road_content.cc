@@ -4,11 +4,14 @@
 
 #include "assets/meshes.h"
 #include "assets/race_layers.h"
+#include "assets/scenery.h"
 #include "assets/visuals.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
+#include "run/near_camera_fade.h"
 #include "run/road_apron.h"
+#include "run/tile_scenery.h"
 #include "run/vehicle.h"
 #include "services/scene_names.h"
 
@@ -22,7 +25,6 @@ using engine::Transform;
 constexpr glm::vec4 kAsphalt{0.2f, 0.21f, 0.24f, 1};
 constexpr glm::vec4 kPaint{0.95f, 0.95f, 0.9f, 1};
 constexpr glm::vec4 kSteel{0.62f, 0.65f, 0.7f, 1};
-constexpr glm::vec4 kHazard{0.95f, 0.45f, 0.1f, 1};
 
 GameObject& Root(std::string name, Transform* parent) {
   return engine::Scene::Get().CreateObject(std::move(name), parent);
@@ -36,24 +38,37 @@ void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, g
                  glm::vec3 center, glm::vec3 size) {
   GameObject& obstacle = AddZone(tile, std::move(name), tags::kEngel, kObstacleLayer, center, size);
   obstacle.transform().SetLocalPosition(position);
-  AddVisual(obstacle, "Model", mesh, kHazard);
+  AddVisual(obstacle, "Model", mesh, glm::vec4(1));  // painted in its warning colours
 }
 
 enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };
 
-// A tile's road, paint, verges, barriers and lamps.
-void AddTileSurface(GameObject& tile, glm::vec4 verge) {
+// A tile's road, paint, barriers and lamps, and the surroundings it runs through, of which it shows
+// those of where it lies. A bridge spans a tile now and then in town.
+void AddTileSurface(GameObject& tile, int variant) {
   AddVisual(tile, "Road", RoadSurfaceMesh(), kAsphalt);
   AddVisual(tile, "Marks", LaneMarksMesh(), kPaint);
-  AddVisual(tile, "Verge", VergeMesh(), verge);
   AddVisual(tile, "Barrier", RoadsideBarrierMesh(), kSteel);
   AddVisual(tile, "Lamps", LampPostMesh(), kSteel);
+  auto& scenery = tile.AddComponent<TileScenery>();
+  for (int kind = 0; kind < kSurroundingsCount; ++kind) {
+    const auto surroundings = static_cast<Surroundings>(kind);
+    GameObject& holder = Root("Surroundings", &tile.transform());
+    AddVisual(holder, "Ground", GroundMesh(surroundings), glm::vec4(1));
+    // Past this the fog has all but swallowed it.
+    AddVisual(holder, "Scenery", SceneryMesh(surroundings, variant % kSceneryVariants), glm::vec4(1))
+        .drawDistance = 130;
+    const bool bridged = surroundings == Surroundings::Town;
+    if (bridged && variant == 2) AddVisual(holder, "Bridge", BridgeMesh(), glm::vec4(1));
+    holder.SetActive(kind == 0);
+    scenery.surroundings.push_back(&holder);
+  }
 }
 
-ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
+ObjectTemplate Tile(std::string name, TileKind kind, int variant) {
   return {name, "Untagged", [=](Transform* parent) -> GameObject& {
             GameObject& tile = Root(name, parent);
-            AddTileSurface(tile, verge);
+            AddTileSurface(tile, variant);
             // Blocks stand as high as a truck: a craft diving for coins clears them, one flying as low
             // as the trucks' roofs meets them.
             const glm::vec3 blockVolume{2.2f, 2.6f, 1.2f}, blockCenter{0, -5.7f, 0};
@@ -80,7 +95,8 @@ ObjectTemplate Tile(std::string name, TileKind kind, glm::vec4 verge) {
 }
 
 // A pickup: a tagged trigger volume at its own object, with a model.
-ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color) {
+// Stars glow and stand larger than coins, so the few a mission asks for stand out from the many.
+ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color, float glowScale = 0) {
   return {tag, tag, [=, &mesh](Transform* parent) -> GameObject& {
             GameObject& pickup = Root(tag, parent);
             pickup.SetTag(tag);
@@ -88,7 +104,11 @@ ObjectTemplate Pickup(std::string tag, const engine::Mesh& mesh, glm::vec4 color
             // Larger than the model, and a cube, as pickups lie turned every way: a craft that dives
             // a little below its cruising height of -3 collects what it flies over.
             AddVolume(pickup, {0, 0, 0}, glm::vec3(kPickupReach));
-            AddVisual(pickup, "Model", mesh, color);
+            engine::MeshRenderer& model = AddVisual(pickup, "Model", mesh, color);
+            if (glowScale > 0) {
+              model.unlit = true;
+              model.transform().SetLocalScale(glm::vec3(glowScale));
+            }
             return pickup;
           }};
 }
@@ -98,7 +118,7 @@ struct VehicleShape {
   float speedConstant;
   glm::vec3 size;  // the body's volume
   glm::vec4 color;
-  enum Kind { Car, Truck, Bus } kind;
+  enum Kind { Car, Van, Truck, Bus } kind;
 };
 
 // Lamps glow whatever the sun does, so the front and the back of a vehicle read at a glance.
@@ -116,6 +136,11 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
       AddVisual(vehicle, "Windows", CarGlassMesh(), kGlass);
       AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
       break;
+    case VehicleShape::Van:
+      AddVisual(vehicle, "Body", VanBodyMesh(), shape.color);
+      AddVisual(vehicle, "Windows", VanGlassMesh(), kGlass);
+      AddVisual(vehicle, "Wheels", WheelsMesh(4, 1.8f), kTyre);
+      break;
     case VehicleShape::Truck:
       AddVisual(vehicle, "Cab", TruckCabMesh(), shape.color);
       AddVisual(vehicle, "Windows", TruckGlassMesh(), kGlass);
@@ -129,6 +154,13 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
       break;
   }
   AddLamps(vehicle, shape.size.z + 0.02f, shape.size.x * 0.66f);
+  // A soft shadow: two dark layers, the wider one fainter, just above the lane marks.
+  const float ground = 0.03f - kVehicleStandDepth;
+  for (const float grow : {1.0f, 1.25f})
+    AddVisual(vehicle, "Shadow", VehicleShadowMesh(), {0, 0, 0, grow > 1 ? 0.16f : 0.24f}, {0, ground, 0})
+        .transform()
+        .SetLocalScale({shape.size.x * 0.42f * grow, 1, shape.size.z * 0.56f * grow});
+  vehicle.AddComponent<NearCameraFade>().halfLength = shape.size.z / 2;
 }
 
 ObjectTemplate Vehicle(VehicleShape shape) {
@@ -177,34 +209,27 @@ ObjectTemplate Gate(std::string name, std::string tag, glm::vec4 color) {
 
 }  // namespace
 
-namespace {
-
-constexpr glm::vec4 kGrass{0.3f, 0.55f, 0.25f, 1}, kDryGrass{0.55f, 0.55f, 0.3f, 1},
-    kSand{0.8f, 0.7f, 0.5f, 1};
-
-}  // namespace
-
 std::vector<ObjectTemplate> PlainRoadTileTemplates() {
   return {
-      Tile("TilePlainA", TileKind::Plain, kGrass), Tile("TilePlainB", TileKind::Plain, kDryGrass),
-      Tile("TilePlainC", TileKind::Plain, kGrass), Tile("TilePlainD", TileKind::Plain, kSand),
-      Tile("TilePlainE", TileKind::Plain, kGrass), Tile("TilePlainF", TileKind::Plain, kDryGrass),
+      Tile("TilePlainA", TileKind::Plain, 0), Tile("TilePlainB", TileKind::Plain, 1),
+      Tile("TilePlainC", TileKind::Plain, 2), Tile("TilePlainD", TileKind::Plain, 3),
+      Tile("TilePlainE", TileKind::Plain, 4), Tile("TilePlainF", TileKind::Plain, 5),
   };
 }
 
 std::vector<ObjectTemplate> RoadTileTemplates() {
   std::vector<ObjectTemplate> tiles = PlainRoadTileTemplates();
-  tiles.push_back(Tile("TileBlockLeft", TileKind::BlockLeft, kGrass));
-  tiles.push_back(Tile("TileBlockRight", TileKind::BlockRight, kSand));
-  tiles.push_back(Tile("TileBlockPair", TileKind::BlockPair, kDryGrass));
-  tiles.push_back(Tile("TileGantry", TileKind::Gantry, kGrass));
+  tiles.push_back(Tile("TileBlockLeft", TileKind::BlockLeft, 6));
+  tiles.push_back(Tile("TileBlockRight", TileKind::BlockRight, 7));
+  tiles.push_back(Tile("TileBlockPair", TileKind::BlockPair, 8));
+  tiles.push_back(Tile("TileGantry", TileKind::Gantry, 9));
   return tiles;
 }
 
 std::vector<ObjectPoolItem> PickupPoolItems() {
   return {
-      {Pickup(tags::kGold, CoinMesh(), {1, 0.8f, 0.1f, 1}), 32, true},
-      {Pickup(tags::kStar, StarMesh(), {1, 0.9f, 0.2f, 1}), 3, true},
+      {Pickup(tags::kGold, CoinMesh(), {0.95f, 0.66f, 0.12f, 1}), 32, true},
+      {Pickup(tags::kStar, StarMesh(), {1, 0.97f, 0.62f, 1}, 1.6f), 3, true},
       {Pickup(tags::kKalp, HeartMesh(), {0.95f, 0.15f, 0.25f, 1}), 2, true},
       {Pickup(tags::kNos, CanisterMesh(), {0.2f, 0.55f, 1, 1}), 2, true},
   };
@@ -217,10 +242,10 @@ std::vector<ObjectTemplate> VehicleTemplates() {
   std::vector<VehicleShape> shapes = {
       {"CarRed", 9, car, {0.85f, 0.15f, 0.15f, 1}, VehicleShape::Car},
       {"CarBlue", 8, car, {0.15f, 0.35f, 0.85f, 1}, VehicleShape::Car},
-      {"CarWhite", 7, car, {0.92f, 0.92f, 0.92f, 1}, VehicleShape::Car},
+      {"CarWhite", 7, car, {0.92f, 0.92f, 0.92f, 1}, VehicleShape::Van},
       {"CarBlack", 10, car, {0.12f, 0.12f, 0.14f, 1}, VehicleShape::Car},
       {"CarYellow", 6, car, {0.95f, 0.8f, 0.1f, 1}, VehicleShape::Car},
-      {"CarGreen", 8, car, {0.2f, 0.6f, 0.3f, 1}, VehicleShape::Car},
+      {"CarGreen", 8, car, {0.2f, 0.6f, 0.3f, 1}, VehicleShape::Van},
       {"CarSilver", 7, car, {0.7f, 0.72f, 0.75f, 1}, VehicleShape::Car},
       {"CarOrange", 9, car, {0.95f, 0.5f, 0.15f, 1}, VehicleShape::Car},
       {"TruckRed", 2, truck, {0.7f, 0.12f, 0.1f, 1}, VehicleShape::Truck},
@@ -239,7 +264,7 @@ void BuildRoadApron() {
   // Two, so that behind a first tile starting 4 ahead the road still reaches past the recycling volume.
   for (int i = 0; i < 2; ++i) {
     GameObject& stretch = Root("Stretch", &apron.transform());
-    AddTileSurface(stretch, kGrass);
+    AddTileSurface(stretch, 0);
     follower.stretches.push_back(&stretch.transform());
   }
 }

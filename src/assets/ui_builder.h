@@ -60,6 +60,11 @@ inline constexpr glm::vec4 kGood{0.25f, 0.8f, 0.35f, 1};
 inline constexpr glm::vec4 kTrack{1, 1, 1, 0.18f};
 }  // namespace colors
 
+// The canvases that come up over a scene's own: the rate prompt over the menu, and the quit dialog
+// over everything the menu can show, the rate prompt included, since the back key works on any screen.
+inline constexpr int kRatePromptSortOrder = 40;
+inline constexpr int kQuitDialogSortOrder = 50;
+
 engine::Canvas& MakeCanvas(std::string name, int sortOrder);
 engine::GameObject& MakePanel(std::string name, engine::Transform& parent, const Place& place);
 engine::Image& MakeImage(std::string name, engine::Transform& parent, const Place& place, glm::vec4 color,

@@ -18,9 +18,11 @@
 namespace game {
 namespace {
 
-// The price of the next level at level L, the same for every attribute and aircraft.
+// The price of the next level at level L, the same for every attribute and aircraft. Levels below 2
+// (only a tampered save has them) would price below zero: they cost nothing rather than paying the
+// player, and the label says so.
 float NextLevelPrice(float level) {
-  return (level - 2) * 150;
+  return std::max((level - 2) * 150, 0.0f);
 }
 
 SesObje& Sound() {
@@ -36,14 +38,9 @@ const Abilities::Attribute Abilities::kBrakeAttribute{1, [](int n) { return kBra
 const Abilities::Attribute Abilities::kManevraAttribute{
     2, [](int n) { return kManevraUpgrade[n]; }, [](int n) { return kManevraCapCheck[n]; }, kManevraRow};
 
-Abilities::~Abilities() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeAbility);
-}
-
 void Abilities::OnCreate() {
   if (!KeepFirstInstance()) return;
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::FreeAbility, [this] { RewardToFree(); });
+  payout_.Register(ReklamScript::Reward::FreeAbility, [this] { RewardToFree(); });
 }
 
 void Abilities::OnStart() {
@@ -128,9 +125,7 @@ void Abilities::Buy(const Attribute& attribute) {
   }
   Sound().UpgradeSesi();
   anim->SetTrigger("yes");
-  // Levels below 2 (only a tampered save has them) would price below zero: they cost nothing
-  // rather than paying the player.
-  AddMoney(-std::max(*price, 0));
+  AddMoney(-static_cast<long long>(*price));
   Write(levelSetting.key, level + 1);
   CarMenu::moneyAtaMi = true;
   CarAbilityAtama(CarMenu::hangiCar);

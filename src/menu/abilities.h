@@ -9,6 +9,7 @@
 #include "menu/upgrade_widgets.h"
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
+#include "services/reward_payout.h"
 #include "services/settings_keys.h"
 
 namespace engine {
@@ -28,7 +29,6 @@ class Abilities : public engine::Component, public engine::SharedInstance<Abilit
   std::array<engine::GameObject*, 3> freeObjeler{};
   engine::GameObject* videoIzleBtn = nullptr;
 
-  ~Abilities() override;
   void OnCreate() override;
   void OnStart() override;
 
@@ -70,6 +70,8 @@ class Abilities : public engine::Component, public engine::SharedInstance<Abilit
 
   bool isGecikme = false;
   int randFree = 0;
+  // The reward advert this screen pays out, registered while it lives.
+  RewardPayout payout_;
 };
 
 }  // namespace game

@@ -41,14 +41,9 @@ void Fire(engine::GameObject* object, const char* trigger) {
 
 const ScreenTexts<6, 3> CarMenu::kLabelTexts{kScreenLanguages, kTexts};
 
-CarMenu::~CarMenu() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::FreeMoney);
-}
-
 void CarMenu::OnCreate() {
   if (!KeepFirstInstance()) return;
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
+  payout_.Register(ReklamScript::Reward::FreeMoney, [this] { ReklamOdul(); });
 }
 
 void CarMenu::OnStart() {
@@ -77,8 +72,7 @@ void CarMenu::ShowCarOnDisplay() {
 }
 
 void CarMenu::IlkCarAtama() {
-  // A tampered "myCar" beyond the last aircraft shows the last one instead of a model that is not there.
-  hangiCar = ClampAircraft(Read(kMyCar));
+  hangiCar = ReadMyCar();
   ShowCarOnDisplay();
   AbilityAtama(hangiCar);
   if (hangiCar == 0) previousCar->SetActive(false);
@@ -140,7 +134,7 @@ void CarMenu::BuyCar() {
   AddMoney(-static_cast<long long>(*price));
   moneyAtaMi = true;
   Write(kCar[hangiCar], 1);
-  if (Read(kMyCar) < hangiCar) Write(kMyCar.key, hangiCar);
+  if (ReadMyCar() < hangiCar) Write(kMyCar.key, hangiCar);
   StartSequence(YesBuy());
 }
 
@@ -180,7 +174,7 @@ void CarMenu::Play2Btn() {
 engine::Sequence CarMenu::Play2Run() {
   play2Anim->SetTrigger("click");
   co_await engine::WaitSeconds(0.2f);
-  if (hangiCar > Read(kMyCar)) {
+  if (hangiCar > ReadMyCar()) {
     kilitAnim->SetTrigger(kLockedTrigger);
     Sound().NoTiklamaSesi();
     co_return;

@@ -9,6 +9,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/shared_instance.h"
+#include "services/reward_payout.h"
 #include "services/settings_keys.h"
 #include "services/translations.h"
 
@@ -51,7 +52,6 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
   engine::Animator* kilitAnim = nullptr;
   static inline bool moneyAtaMi = false;
 
-  ~CarMenu() override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -77,6 +77,8 @@ class CarMenu : public engine::Component, public engine::SharedInstance<CarMenu>
 
   void ShowCarOnDisplay();
   static bool Owned(int aircraft);
+  // The reward advert this screen pays out, registered while it lives.
+  RewardPayout payout_;
 };
 
 }  // namespace game

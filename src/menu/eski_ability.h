@@ -1,6 +1,6 @@
 // The older upgrade panel: engine and manoeuvre levels on a scale of 100, five points a purchase,
 // priced per aircraft, with no free offer. It shares the levels' keys with the current panel; the
-// game carries it switched off, and its figures show only after one of its own purchases.
+// game carries it switched off, and it refreshes its figures only after one of its own purchases.
 #pragma once
 
 #include "menu/upgrade_widgets.h"
@@ -26,6 +26,7 @@ class EskiAbility : public engine::Component,
   void Car2Ability() { ShowAircraft(2); }
   void Car3Ability() { ShowAircraft(3); }
   void Car4Ability() { ShowAircraft(4); }
+  void ShowAircraft(int aircraft);
 
   void BuyEngine();
   // The brake button buys what the manoeuvre button buys.
@@ -45,7 +46,6 @@ class EskiAbility : public engine::Component,
   };
   static const Attribute kEngineAttribute, kManevraAttribute;
 
-  void ShowAircraft(int aircraft);
   void ShowLevel(const Attribute& attribute, int aircraft);
   void Buy(const Attribute& attribute);
   engine::Sequence Geciktirici();

@@ -52,7 +52,7 @@ void ModEkran::OnStart() {
   assert(engine::AllSet(gorevCanvas, levelText, oneHighScoreText, twoHighScoreText) && rateUsTemplate &&
          "ModEkran: BuildModeScreen must give it its mission panel, figures and the rate prompt's template");
   gorevCanvas->SetActive(false);
-  levelText->SetText(engine::IntText(Read(kLevel)));
+  levelText->SetText(engine::IntText(ReadCareerLevel(kLevel)));
   oneHighScoreText->SetText(engine::IntText(Read(kBest1)));
   twoHighScoreText->SetText(engine::IntText(Read(kBest2)));
   DilAta();
@@ -118,7 +118,7 @@ void ModEkran::Rate() {
 }
 
 void ModEkran::GorevHesap() {
-  const int level = Read(kLevel);
+  const int level = ReadCareerLevel(kLevel);
   Write(kOynananLevel.key, level);
   SetMission(level);
 

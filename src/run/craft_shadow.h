@@ -24,9 +24,9 @@ class CraftShadow : public engine::Component {
   float roadHeight = -6.96f;
   float pickupTop = -3.3f;
   float trafficRoof = -4;
-  glm::vec4 cruiseColor{0, 0, 0, 0.3f};
-  glm::vec4 collectColor{1, 0.75f, 0.1f, 0.45f};
-  glm::vec4 dangerColor{0.95f, 0.1f, 0.1f, 0.55f};
+  glm::vec4 cruiseColor{0.04f, 0.04f, 0.06f, 0.5f};
+  glm::vec4 collectColor{1, 0.8f, 0.15f, 0.9f};
+  glm::vec4 dangerColor{1, 0.15f, 0.1f, 0.9f};
 
   void OnStart() override;
   // After the craft and the camera have moved, so the shadow is where the craft is drawn.

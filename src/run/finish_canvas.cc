@@ -1,7 +1,7 @@
 #include "run/finish_canvas.h"
 
+#include <algorithm>
 #include <cassert>
-#include <limits>
 
 #include "menu/menu_controller.h"
 #include "platform/anim/animator.h"
@@ -35,10 +35,6 @@ int PriceRow(engine::Label& figure, engine::Label& money, const engine::ShortTex
 
 }  // namespace
 
-FinishCanvas::~FinishCanvas() {
-  if (ReklamScript::Instance) ReklamScript::Instance->ClearPayout(ReklamScript::Reward::IkiKat);
-}
-
 void FinishCanvas::OnCreate() {
   KeepFirstInstance();
 }
@@ -49,8 +45,7 @@ void FinishCanvas::OnStart() {
                         speedMonText, makasText, makasMontext, tersSeritText, tersMonText, finalMonText,
                         levelText, totalMoneyText, ektraMoneyText, finalImg, okOrNoLevelImg, loadingScreen) &&
          "FinishCanvas: ResultsScreenTemplate's builder must set every row, mark and button");
-  if (ReklamScript::Instance)
-    ReklamScript::Instance->SetPayout(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
+  payout_.Register(ReklamScript::Reward::IkiKat, [this] { IkiKatOdul(); });
   loadingScreen->SetActive(false);
   i = Read(kMod);
   yourHighText->SetText(engine::IntText(engine::TruncateToInt(GameCanvas::Instance->score)));
@@ -60,7 +55,7 @@ void FinishCanvas::OnStart() {
     HighScore(*best);
   } else {
     levelContainer->SetActive(true);
-    levelText->SetText(engine::IntText(Read(kOynananLevel)));
+    levelText->SetText(engine::IntText(ReadCareerLevel(kOynananLevel)));
     hsContainer->SetActive(false);
   }
   CalculateMoney();
@@ -100,9 +95,8 @@ void FinishCanvas::CalculateMoney() {
   if (HasMission(RunModeOf(i))) {
     const bool passed = PlaneController::Instance->isFinish && run.toplananStar >= run.gorevStar;
     if (passed) {
-      // A tampered level at the top of the int range stays there instead of wrapping round.
-      const int played = Read(kOynananLevel);
-      Write(kLevel.key, played < std::numeric_limits<int>::max() ? played + 1 : played);
+      // The top of the ladder is played again and again once reached.
+      Write(kLevel.key, std::min(ReadCareerLevel(kOynananLevel) + 1, kHighestCareerLevel));
       fM = 100;
       finalMonText->SetText(engine::IntText(fM));
       ShowMark(okSprite);

@@ -8,6 +8,7 @@
 #include "platform/core/component.h"
 #include "platform/core/sequence.h"
 #include "platform/core/shared_instance.h"
+#include "services/reward_payout.h"
 #include "services/settings_keys.h"
 
 namespace engine {
@@ -66,7 +67,6 @@ class FinishCanvas : public engine::Component, public engine::SharedInstance<Fin
   engine::GameObject* loadingScreen = nullptr;
   bool watchedVideoAd = false;
 
-  ~FinishCanvas() override;
   void OnCreate() override;
   void OnStart() override;
 
@@ -91,6 +91,8 @@ class FinishCanvas : public engine::Component, public engine::SharedInstance<Fin
 
   // An exit once begun ignores further presses, so a double tap counts one exit.
   bool leaving_ = false;
+  // The reward advert this screen pays out, registered while it lives.
+  RewardPayout payout_;
 };
 
 }  // namespace game

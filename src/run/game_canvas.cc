@@ -192,7 +192,7 @@ void GameCanvas::GorevAtama() {
   gorevZaman = ModEkran::timeG;
   gorevStar = ModEkran::starG;
   UnFinishText->SetText(engine::ShortText("Collect ").AppendInt(gorevStar));
-  oynananLevel = Read(kOynananLevel);
+  oynananLevel = ReadCareerLevel(kOynananLevel);
   if (oynananLevel >= 6) isHasTers = true;
   kalanTime = gorevZaman * 0.55f;
   checkTime->SetText(engine::ShortText("+").AppendFloat(gorevZaman * 0.45f).Append("s"));

@@ -198,6 +198,21 @@ inline float ReadUpgradeLevel(const Setting<float>& level) {
   return std::clamp(Read(level), 0.0f, kHighestPlayedUpgradeLevel);
 }
 
+// "myCar" read for the garage: what it shows, what Play allows and what a purchase raises all see one
+// aircraft number, so a tampered value below 0 still leaves aircraft 0 flyable.
+inline int ReadMyCar() {
+  return ClampAircraft(Read(kMyCar));
+}
+
+// A career level read back from saved progress, for "Level" and "oynananLevel" alike: below 1 the
+// missions would run backwards, and far up the ladder the distance outgrows what a run can fly and a
+// label can show. Level 10000 is a 1002.4 km flight, far past any that can be finished in 45 s.
+inline constexpr int kHighestCareerLevel = 10000;
+
+inline int ReadCareerLevel(const Setting<int>& level) {
+  return std::clamp(Read(level), 1, kHighestCareerLevel);
+}
+
 template <class T>
 bool Has(Key<T> key) {
   return engine::SettingsStore::Get().HasKey(key.name);

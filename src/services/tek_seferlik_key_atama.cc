@@ -33,10 +33,9 @@ void TekSeferlikKeyAtama() {
       RescaleLegacyLevel(kManevra, aircraft);
     }
     // A saved number beyond the last aircraft owns them all, not keys that no aircraft reads.
-    const int myCar = Read(kMyCar);
+    const int myCar = ReadMyCar();
     if (myCar >= 1) {
-      for (int aircraft = 0; aircraft <= std::min(myCar, kAircraftCount - 1); ++aircraft)
-        Write(kCar[aircraft], 1);
+      for (int aircraft = 0; aircraft <= myCar; ++aircraft) Write(kCar[aircraft], 1);
     }
   }
   SeedIfAbsent(kEngine, kEngineFirstStartLevels);

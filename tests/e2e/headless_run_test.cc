@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +63,90 @@ TEST(HeadlessRunTest, HelpDescribesEveryOptionAndBadInputFailsClearly) {
   const auto badFrames = testing_support::RunProgram({JETLANE_BINARY, "--headless", "--frames", "many"});
   EXPECT_NE(badFrames.exitCode, 0);
   EXPECT_THAT(badFrames.output, ::testing::HasSubstr("--frames"));
+}
+
+// Values that would slip through as something else are refused with one clear line: a NaN that passes
+// every range check, numbers that would wrap round or run on for ever, empty names that would read as
+// the option not given, and options a replay brings along itself.
+TEST(HeadlessRunTest, ValuesThatWouldSlipThroughAreRefusedClearly) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--headless", "--dt", "nan"}, "--dt: Value nan is not a finite number"},
+      {{"--headless", "--dt", "-nan"}, "not a finite number"},
+      {{"--render-scale", "nan"}, "--render-scale: Value nan is not a finite number"},
+      {{"--simulate", "1", "--max-minutes", "nan"}, "--max-minutes: Value nan is not a finite number"},
+      {{"--headless", "--seed", "-1"}, "--seed: Value -1 is not a whole number"},
+      {{"--headless", "--seed", "18446744073709551616"}, "not a whole number from 0 to 18446744073709551615"},
+      {{"--headless", "--frames", "18446744073709551616"},
+       "not a whole number from 0 to 9223372036854775807"},
+      {{"--headless", "--frames", "-2"}, "--frames: Value -2 is not a whole number"},
+      {{"--headless", "--replay", ""}, "--replay: the value is empty"},
+      {{"--headless", "--record", ""}, "--record: the value is empty"},
+      {{"--headless", "--scene", ""}, "--scene: the value is empty"},
+      {{"--export-sounds", ""}, "--export-sounds: the value is empty"},
+      {{"--export-icons", ""}, "--export-icons: the value is empty"},
+      {{"--screenshot", ""}, "--screenshot: the value is empty"},
+      {{"--headless", "--replay", "session.jlr", "--seed", "3"}, "drop --seed"},
+      {{"--headless", "--replay", "last", "--lang", "tr"}, "drop --lang"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command{JETLANE_BINARY};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    const auto run = testing_support::RunProgram(command);
+    EXPECT_NE(run.exitCode, 0) << c.says;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(c.says));
+  }
+}
+
+// A recording or a screenshot replaces only a plain file; a replay is read only from one, and the
+// line says what is there instead.
+TEST(HeadlessRunTest, AnythingButAPlainFileAtAPathIsRefusedAndLeftAsItWas) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "jetlane-not-plain";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder");
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  std::ofstream(dir / "kept") << "kept";
+  fs::create_symlink(dir / "kept", dir / "link");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string path;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--headless", "--frames", "1", "--record"}, "pipe", "it is not a plain file"},
+      {{"--headless", "--frames", "1", "--record"}, "link", "it is a link"},
+      {{"--headless", "--frames", "1", "--record"}, "folder", "it is a folder"},
+      {{"--screenshot"}, "pipe", "it is not a plain file"},
+      {{"--headless", "--replay"}, "pipe", "it is not a plain file"},
+      {{"--headless", "--replay"}, "folder", "it is a folder"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> command{JETLANE_BINARY};
+    command.insert(command.end(), c.arguments.begin(), c.arguments.end());
+    command.push_back((dir / c.path).string());
+    SCOPED_TRACE(testing::PrintToString(command));
+    const auto run = testing_support::RunProgram(command);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.output, ::testing::HasSubstr(c.says));
+  }
+  EXPECT_EQ(fs::symlink_status(dir / "pipe").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::symlink_status(dir / "link").type(), fs::file_type::symlink);
+  EXPECT_EQ(fs::symlink_status(dir / "folder").type(), fs::file_type::directory);
+  fs::remove_all(dir);
+}
+
+// An error line quotes a value it refuses, but never all of a pasted megabyte or of a huge number.
+TEST(HeadlessRunTest, ALongValueIsCutShortInTheErrorLine) {
+  for (const char* option : {"--lang", "--ads", "--dt", "--simulate"}) {
+    const auto run =
+        testing_support::RunProgram({JETLANE_BINARY, "--headless", option, std::string(100000, '7')});
+    EXPECT_NE(run.exitCode, 0) << option;
+    EXPECT_THAT(run.output, ::testing::HasSubstr(option));
+    EXPECT_LT(run.output.size(), 1000u) << option << ": " << run.output.substr(0, 300);
+  }
 }
 
 TEST(HeadlessRunTest, VersionNamesTheGameAndItsVersion) {

@@ -170,4 +170,26 @@ TEST(MenuFlowTest, APlayerGoesThroughEveryScreenStartsEachModeAndQuits) {
   EXPECT_FLOAT_EQ(saved->GetFloat("volume", -1), 1);
 }
 
+// The back key asks whether to quit over any overlay, the rate prompt's own canvas included: the
+// dialog comes up on top, where a finger can answer it, and the prompt is still there after a no.
+TEST(MenuFlowTest, TheQuitDialogComesUpOverTheRatePrompt) {
+  Script script;
+  script.Do({{"cmd", "settings.set"}, {"key", "rate"}, {"int", 4}})
+      .Tap("MenuCanvas/anaEkran/Play1")
+      .Wait()
+      .Tap("MenuCanvas/arabaEkran/Play2Btn")
+      .Wait()
+      .Tap("MenuCanvas/modEkran/Endless/OneWayBtn")
+      .Wait()
+      .Screen("modEkran", {"RateUs"})
+      .BackKey()
+      .Screen("modEkran", {"exitEkran", "RateUs"})
+      .Tap("MenuCanvas/exitEkran/Panel/NoQuit")
+      .Screen("modEkran", {"RateUs"})
+      .Tap("RateUs/Panel/NotNow");
+  const auto run = testing_support::RunAutomation("quit-over-rate", script.Requests(), {"--seed", "5"});
+  EXPECT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
+  script.CheckAnswers(run.answers);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ using ::testing::HasSubstr;
 // session after the first follow a "== session" line.
 constexpr const char* kScript = R"(
 set -e
-mount -t tmpfs -o size=1m tmpfs "$1" || exit 77
+mount -t tmpfs -o size=1m tmpfs "$1"
 game() { "$2" --headless --automation --scene Game --seed 5 --data-dir "$1/data"; }
 session() { echo "== session"; game "$@" 2>/dev/null; }
 first='{"cmd":"settings.set","key":"money","int":777}
@@ -76,17 +77,27 @@ std::vector<std::string> ErrorLines(const json& logAnswer) {
   return errors;
 }
 
+// A build root (a plain chroot) or a container may refuse a mount namespace or a tmpfs in it, each
+// with its own words; a trial mount tells whether the real cases can run here, and why not.
+std::optional<std::string> WhyMountingIsRefused(const fs::path& mountPoint) {
+  const auto trial =
+      testing_support::RunProgram({"/usr/bin/env", "unshare", "--mount", "sh", "-c",
+                                   "mount -t tmpfs -o size=1m tmpfs \"$1\"", "sh", mountPoint.string()});
+  if (trial.exitCode == 0) return std::nullopt;
+  const std::string output = trial.output.substr(0, trial.output.find('\n'));
+  return output.empty() ? "exit code " + std::to_string(trial.exitCode) : output;
+}
+
 class UnwritableStorageTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(UnwritableStorageTest, PlaysWithTheSavedProgressKeepsChangesInMemoryAndSavesAgainLater) {
   const fs::path mountPoint =
       fs::path(testing::TempDir()) / (std::string("jetlane-unwritable-") + GetParam());
   fs::create_directories(mountPoint);
+  if (const std::optional<std::string> refused = WhyMountingIsRefused(mountPoint))
+    GTEST_SKIP() << "this machine does not let the test mount a tmpfs: " << *refused;
   const auto run = testing_support::RunProgram({"/usr/bin/env", "unshare", "--mount", "sh", "-c", kScript,
                                                 "sh", mountPoint.string(), JETLANE_BINARY, GetParam()});
-  // 127: no unshare on this machine; 77: no mounting allowed.
-  if (run.exitCode == 127 || run.exitCode == 77 || run.output.find("unshare failed") != std::string::npos)
-    GTEST_SKIP() << "this machine does not let the test mount a tmpfs: " << run.output.substr(0, 300);
   ASSERT_EQ(run.exitCode, 0) << run.output.substr(0, 4000);
   const auto sessions = Sessions(run.output);
   ASSERT_EQ(sessions.size(), 3u) << run.output.substr(0, 4000);

@@ -21,6 +21,7 @@
 #endif
 
 #include "app/window/window_loop.h"
+#include "assets/rate_prompt.h"
 #include "assets/scenes.h"
 #include "assets/ui_builder.h"
 #include "menu/menu_controller.h"
@@ -389,6 +390,31 @@ TEST_F(MenuWindowTest, TheGarageShowsTheAircraftWithItsMoneyUpgradesAndPlay) {
   EXPECT_GT(DistinctColours(png), 500u);
   EXPECT_GT(TextStrokes(png, Pixel({1440, 280}), Pixel({1880, 940})), 300) << "the upgrade panel's figures";
   EXPECT_GT(TextStrokes(png, Pixel({1480, 880}), Pixel({1880, 1040})), 40) << "the play button's caption";
+}
+
+// The quit dialog drawn over the rate prompt looks as it does alone: inside its panel nothing of the
+// prompt shows through.
+TEST_F(MenuWindowTest, TheQuitDialogDrawsOverTheRatePrompt) {
+  const auto shoot = [this](const std::string& name, bool withPrompt) {
+    LoadMenu(true);
+    game::MenuController::Instance->Play2();
+    if (withPrompt) scene().Instantiate(game::assets::RatePromptTemplate());
+    game::MenuController::Instance->exitEkran->SetActive(true);
+    return Draw(name, 1, 10);
+  };
+  const StoredPng alone = shoot("menu-quit.png", false);
+  const StoredPng overPrompt = shoot("menu-quit-over-rate.png", true);
+  ASSERT_EQ(alone.error, "");
+  ASSERT_EQ(overPrompt.error, "");
+  // Inside the quit dialog's 1200x520 panel, clear of its rounded edges.
+  const glm::uvec2 min = Pixel({400, 320}), max = Pixel({1520, 760});
+  double difference = 0;
+  for (uint32_t y = min.y; y < max.y; ++y)
+    for (uint32_t x = min.x; x < max.x; ++x)
+      for (int channel = 0; channel < 3; ++channel)
+        difference += std::abs(int{alone.At(x, y)[channel]} - int{overPrompt.At(x, y)[channel]});
+  const double perChannel = difference / (3.0 * (max.x - min.x) * (max.y - min.y));
+  EXPECT_LT(perChannel, 3) << "the rate prompt shows through the quit dialog";
 }
 
 // The race as a player flies it, driven through its own controls before the window draws it.

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "menu/abilities.h"
@@ -226,11 +228,36 @@ TEST_F(GarageTest, PlayOnAnAircraftAboveTheHighestBoughtIsRefused) {
   EXPECT_TRUE(GarageShows(""));
 }
 
-TEST_F(GarageTest, ATamperedHighestAircraftStillShowsAModel) {
-  OpenGarage([] { Write(kMyCar.key, 9); });
-  EXPECT_EQ(CarMenu::hangiCar, 4);
-  EXPECT_EQ(ShownCar(), 4);
+// A tampered "myCar" counts as the nearest aircraft for what the garage shows and what Play allows
+// alike.
+struct TamperedHighestCase {
+  int stored;
+  int countsAs;
+};
+
+class TamperedHighestAircraftTest : public GarageTest,
+                                    public testing::WithParamInterface<TamperedHighestCase> {};
+
+TEST_P(TamperedHighestAircraftTest, ShowsAndFliesTheNearestAircraft) {
+  const TamperedHighestCase c = GetParam();
+  OpenGarage([&] { Write(kMyCar.key, c.stored); });
+  EXPECT_EQ(CarMenu::hangiCar, c.countsAs);
+  EXPECT_EQ(ShownCar(), c.countsAs);
+  garage->Play2Btn();
+  StepSeconds(0.2f);
+  EXPECT_THAT(Fired(garage->kilitAnim), IsEmpty());
+  EXPECT_EQ(Read(kYarisanCar), c.countsAs);
+  EXPECT_TRUE(Shown("MenuCanvas/modEkran"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stored, TamperedHighestAircraftTest,
+                         testing::Values(TamperedHighestCase{-1, 0}, TamperedHighestCase{INT_MIN, 0},
+                                         TamperedHighestCase{9, 4}, TamperedHighestCase{INT_MAX, 4}),
+                         [](const auto& info) {
+                           const int stored = info.param.stored;
+                           return stored < 0 ? "Minus" + std::to_string(-(stored + 1)) + "AndOne"
+                                             : std::to_string(stored);
+                         });
 
 TEST_F(GarageTest, TheFreeMoneyArrivesAtOnceAndShowsASecondLater) {
   OpenGarage([] { Write(kMoney.key, 40); });
@@ -341,6 +368,23 @@ TEST_F(UpgradeTest, EachButtonChargesThePriceOnItsOwnLabelAndExactMoneyIsEnough)
   EXPECT_EQ(Read(kMoney), 0) << "handling at 4 costs 300";
   EXPECT_EQ(Read(kBrake[0], 0.0f), 4);
   EXPECT_EQ(Read(kManevra[0], 0.0f), 5);
+}
+
+// Below level 2 the formula would price below zero; such a level costs nothing, and its label says 0.
+TEST_F(UpgradeTest, ALevelBelowTwoShowsAndChargesNothing) {
+  for (const float stored : {1.0f, 0.0f, -5.0f}) {
+    SCOPED_TRACE(stored);
+    OpenGarage([stored] {
+      Write(kMoney.key, 100);
+      Write(kTekSefer, kTekSeferDone);
+      Write(kEngine[0], stored);
+    });
+    Offer(Abilities::kNoOffer);
+    EXPECT_EQ(Text("Abilities/Rows/Engine/BuyEngine/buyEngineText"), "0");
+    panel->BuyEngine();
+    EXPECT_EQ(Read(kMoney), 100);
+    EXPECT_EQ(Read(kEngine[0], 0.0f), std::max(stored, 0.0f) + 1);
+  }
 }
 
 TEST_F(UpgradeTest, APressWithinThreeQuartersOfASecondOfAnotherDoesNothing) {
@@ -472,6 +516,29 @@ TEST_F(LegacyPanelTest, TheTopIsAHundredAndTheBrakeButtonRaisesHandling) {
   EXPECT_FALSE(Has(kBrake[4])) << "the brake level is untouched";
   EXPECT_THAT(Fired(legacy->manevraAnim), ElementsAre("yes"));
   EXPECT_THAT(Fired(legacy->brakeAnim), IsEmpty());
+}
+
+// Before its first purchase the panel shows the figures of the aircraft the garage opens on, each
+// attribute priced from its own base.
+TEST_F(LegacyPanelTest, OpensOnTheFiguresOfTheAircraftOnDisplay) {
+  struct Case {
+    int aircraft;
+    const char* enginePrice;
+    const char* manevraPrice;
+  };
+  for (const Case& c : {Case{1, "1400", "1600"}, Case{2, "1000", "1400"}, Case{3, "600", "1000"}}) {
+    SCOPED_TRACE(c.aircraft);
+    OpenLegacyPanel([&c] {
+      Write(kTekSefer, kTekSeferDone);
+      Write(kMyCar.key, c.aircraft);
+      Write(kEngine[c.aircraft], 80.0f);
+      Write(kManevra[c.aircraft], 80.0f);
+    });
+    EXPECT_EQ(Legacy("Engine/engineRateText"), "80/100");
+    EXPECT_EQ(Legacy("Engine/BuyEngine/buyEngineText"), c.enginePrice);
+    EXPECT_EQ(Legacy("Manevra/manevraRateText"), "80/100");
+    EXPECT_EQ(Legacy("Manevra/BuyManevra/buyManevraText"), c.manevraPrice);
+  }
 }
 
 // Levels kept on the scale of 10 fall below this panel's price bases; it never pays the player for

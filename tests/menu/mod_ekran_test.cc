@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "platform/core/scene.h"
@@ -69,6 +70,40 @@ INSTANTIATE_TEST_SUITE_P(
         MissionCase{12, 3600, 45, 8, "3.6 km", "45 sec"}, MissionCase{13, 3700, 45, 8, "3.7 km", "45 sec"},
         MissionCase{250, 27400, 45, 8, "27.4 km", "45 sec"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
+
+// A tampered "Level" plays as the nearest level of the ladder, and that is the level recorded as played.
+struct TamperedLevelCase {
+  int stored;
+  int playedAs;
+  float distance;
+  float time;
+  int stars;
+};
+
+class TamperedLevelTest : public MissionPanelTest, public ::testing::WithParamInterface<TamperedLevelCase> {};
+
+TEST_P(TamperedLevelTest, PlaysTheNearestLevelOfTheLadder) {
+  const TamperedLevelCase& c = GetParam();
+  Write(kLevel.key, c.stored);
+  panel->GorevHesap();
+  EXPECT_EQ(ModEkran::distanceG, c.distance);
+  EXPECT_EQ(ModEkran::timeG, c.time);
+  EXPECT_EQ(ModEkran::starG, c.stars);
+  EXPECT_EQ(Read(kOynananLevel), c.playedAs);
+  EXPECT_EQ(panel->gorevLevelText->text(), "LEVEL " + std::to_string(c.playedAs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, TamperedLevelTest,
+                         ::testing::Values(TamperedLevelCase{0, 1, 2400, 76, 2},
+                                           TamperedLevelCase{-3, 1, 2400, 76, 2},
+                                           TamperedLevelCase{INT_MIN, 1, 2400, 76, 2},
+                                           TamperedLevelCase{10001, 10000, 1002400, 45, 8},
+                                           TamperedLevelCase{INT_MAX, 10000, 1002400, 45, 8}),
+                         [](const auto& info) {
+                           const int stored = info.param.stored;
+                           return stored < 0 ? "Minus" + std::to_string(-(stored + 1)) + "AndOne"
+                                             : std::to_string(stored);
+                         });
 
 TEST_F(MissionPanelTest, AFreshDeviceGetsTheFirstLevelsMission) {
   panel->GorevHesap();

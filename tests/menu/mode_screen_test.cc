@@ -11,7 +11,10 @@
 #include "menu/rate_game.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/label.h"
+#include "services/scene_names.h"
 #include "services/settings_keys.h"
 #include "support/menu_fixture.h"
 
@@ -210,6 +213,34 @@ INSTANTIATE_TEST_SUITE_P(
         ModeLanguageCase{"de", "Wähle den Spielemodus", "und", "Gefällt dir das Spiel?", "NICHT JETZT"},
         ModeLanguageCase{"pt", "Modos de Jogo", "E", "Está gostando do jogo?", "AGORA NÃO"}),
     [](const auto& info) { return std::string(info.param.code); });
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The turntable's models are out of sight behind the mode screen's see-through panels, and back when
+// the garage comes up again; the turntable goes on turning either way.
+TEST_F(ModeScreenTest, TheTurntableHidesBehindTheModeScreen) {
+  const auto drawn = [this] {
+    int shown = 0;
+    for (const engine::MeshRenderer* model :
+         engine::MeshRenderersUnder(scene().Find(objects::kTurntable)->transform()))
+      shown += model->isActiveAndEnabled() ? 1 : 0;
+    return shown;
+  };
+  EnterMenu(true);
+  Step();
+  const int inGarage = drawn();
+  EXPECT_GT(inGarage, 1) << "the disc and the aircraft on it";
+  OpenModeScreen();
+  Step();
+  EXPECT_EQ(drawn(), 0);
+  Tap("MenuCanvas/modEkran/Back3");
+  StepSeconds(1);
+  EXPECT_EQ(drawn(), inGarage);
+}
 
 }  // namespace
 }  // namespace game

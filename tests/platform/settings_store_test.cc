@@ -214,11 +214,15 @@ TEST_F(SettingsStoreTest, StoredFloatsThatAreNotFiniteReadAsAbsentWithOneLineEac
 }
 
 TEST_F(SettingsStoreTest, WritingAFloatThatIsNotFiniteIsAProgrammingError) {
+#if GTEST_HAS_DEATH_TEST
   SettingsStore& store = Open({{"engine0", SettingValue::Float(5)}});
   for (const float bad : {kNaN, kInfinity, -kInfinity}) {
     EXPECT_DEBUG_DEATH(store.SetFloat("engine0", bad), "only finite floats") << bad;
     EXPECT_EQ(store.GetFloat("engine0", 0), 5) << "an optimised build refuses the write";
   }
+#else
+  GTEST_SKIP() << "no death tests where the tests run (wasm under node)";
+#endif
 }
 
 // What the player is told about saved progress: each trouble once, in the order it happened.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "menu/mod_ekran.h"
 #include "platform/core/scene.h"
@@ -100,6 +102,18 @@ TEST_F(CareerTest, ARunWithoutAPlayedLevelCountsAsLevelOne) {
   EXPECT_EQ(run().oynananLevel, 1);
   EXPECT_FALSE(run().isHasTers);
   EXPECT_TRUE(run().isGorevTime);
+}
+
+TEST_F(CareerTest, ATamperedPlayedLevelCountsAsTheNearestLevelOfTheLadder) {
+  for (auto [stored, playedAs] :
+       {std::pair{-2, 1}, std::pair{0, 1}, std::pair{INT_MAX, kHighestCareerLevel}}) {
+    SCOPED_TRACE(stored);
+    StartRace([stored] {
+      Write(kMod.key, 0);
+      Write(kOynananLevel.key, stored);
+    });
+    EXPECT_EQ(run().oynananLevel, playedAs);
+  }
 }
 
 TEST_F(CareerTest, TheCheckPointAddsOneSecondAtOnceAndTheRestASecondLater) {

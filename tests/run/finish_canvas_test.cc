@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "assets/race_scene.h"
 #include "menu/menu_controller.h"
 #include "platform/ads/scripted_ad_network.h"
@@ -116,6 +118,24 @@ TEST_F(FinishCanvasTest, AFailedCareerRunEarnsItsFiguresWithoutBonusAndKeepsTheL
     EXPECT_EQ(results.finalImg->sprite, results.noSprite);
     EXPECT_THAT(TakeCues(), Contains("gameover"));
     EXPECT_EQ(Read(kLevel), 3);
+  }
+}
+
+// A tampered "oynananLevel" is shown and passed as the nearest level of the ladder; the top one stays.
+TEST_F(FinishCanvasTest, APassedTamperedLevelMovesOnFromTheNearestLevelOfTheLadder) {
+  struct Case {
+    int stored;
+    const char* shown;
+    int next;
+  };
+  for (const Case& c :
+       {Case{-4, "1", 2}, Case{0, "1", 2}, Case{kHighestCareerLevel, "10000", kHighestCareerLevel},
+        Case{INT_MAX, "10000", kHighestCareerLevel}}) {
+    SCOPED_TRACE(c.stored);
+    FinishCanvas& results = Finish({.mode = 0, .finished = true, .starsCollected = 8, .starsRequired = 8},
+                                   [&] { Write(kOynananLevel.key, c.stored); });
+    EXPECT_EQ(Text(results.levelText), c.shown);
+    EXPECT_EQ(Read(kLevel), c.next);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ads/scripted_ad_network.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "services/reward_payout.h"
 #include "support/headless_fixture.h"
 
 namespace game {
@@ -387,6 +388,28 @@ TEST_F(ReklamScriptTest, APayoutWhoseScreenIsGoneIsDroppedWithOneLine) {
               ElementsAre("Rewarded ad reward dropped: the screen that pays the double reward is gone."));
   EXPECT_THAT(paid, IsEmpty());
   EXPECT_EQ(flags(), Flags{.freeAbility = true});
+}
+
+// A screen's hold on its payout clears it when the screen goes, and a screen that never held it (a
+// second instance destroyed at creation) takes nothing from the one that does.
+TEST_F(ReklamScriptTest, APayoutIsClearedByTheScreenThatRegisteredItAndNoOther) {
+  auto live = std::make_unique<RewardPayout>();
+  live->Register(Reward::FreeMoney, [this] { paid.push_back("free money"); });
+  std::make_unique<RewardPayout>().reset();  // the duplicate that never registered
+  Fill(AdFormat::Rewarded);
+  SetFlags({.freeMoney = true});
+  reklam().ShowRewardedAd();
+  ads().Earn();
+  Step();
+  EXPECT_THAT(paid, ElementsAre("free money"));
+
+  live.reset();
+  SetFlags({.freeMoney = true});
+  reklam().ShowRewardedAd();
+  engine::Log::ClearCaptured();
+  ads().Earn();
+  Step();
+  EXPECT_THAT(paid, ElementsAre("free money")) << "the screen went, and its payout with it";
 }
 
 TEST_F(ReklamScriptTest, EveryRewardIsGrantedExactlyOnce) {

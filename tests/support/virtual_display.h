@@ -20,6 +20,8 @@ class VirtualDisplay {
   // Whether this round of the window tests draws through OpenGL ES 3.0, as a phone does; CTest runs
   // them once in each context and sets JETLANE_GLES=1 for this one, as it would be set for the game.
   static bool DrawsThroughGles();
+  // The server's process, for a test that takes the display away from under a window.
+  pid_t pid() const { return pid_; }
   ~VirtualDisplay();
 
  private:

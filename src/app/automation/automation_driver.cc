@@ -199,13 +199,13 @@ std::string AutomationDriver::Tap(const Json& request, Json& answer) {
   if (!center) return "\"" + object->Path() + "\" is not on a canvas";
   engine::UiSystem& ui = runtime_.ui();
   if (phase != "up") {
-    const engine::Control* caught = ui.PointerDown(kDriverPointer, *center);
-    if (!caught || &caught->gameObject() != object) {
-      ui.PointerUp(kDriverPointer, *center);
-      const engine::Widget* top = ui.HitTest(*center);
-      return "\"" + object->Path() + "\" cannot be pressed" +
-             (top && &top->gameObject() != object ? ": covered by \"" + top->gameObject().Path() + "\"" : "");
-    }
+    // Looked at before the pointer goes down: a press that lands on whatever covers the widget would
+    // already move a slider or arm a button there, and a refused request must change nothing.
+    const engine::Widget* top = ui.HitTest(*center);
+    if (top && &top->gameObject() != object)
+      return "\"" + object->Path() + "\" cannot be pressed: covered by \"" + top->gameObject().Path() + "\"";
+    if (!top || !ui.PointerDown(kDriverPointer, *center))
+      return "\"" + object->Path() + "\" cannot be pressed";
   }
   if (phase != "down") ui.PointerUp(kDriverPointer, *center);
   answer["path"] = object->Path();

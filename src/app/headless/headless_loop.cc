@@ -11,6 +11,7 @@
 #include "app/replay/replay_recorder.h"
 #include "app/session/frame_driver.h"
 #include "app/session/startup.h"
+#include "platform/system/end_request.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ int ServeAutomation(engine::Runtime& runtime, float frameTime, ReplayRecorder& r
   AutomationDriver driver(runtime, frameTime);
   driver.SetFrameRunner(runFrame);
   std::string line;
-  while (!driver.quitRequested() && std::getline(std::cin, line)) {
+  while (!driver.quitRequested() && !engine::EndRequest::Signal() && std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     recorder.NoteRequest(line);
     std::cout << driver.Handle(line) << '\n' << std::flush;
@@ -37,7 +38,9 @@ int PlayBack(const AppOptions& options) {
   if (!runtime) return 1;
   ReplayPlayer player(*replay, *runtime, Face::Headless);
   FrameDriver frames(*runtime);
-  while (!player.done()) frames.Step(player);
+  while (!player.done() && !engine::EndRequest::Signal()) frames.Step(player);
+  if (const std::optional<int> signal = engine::EndRequest::Signal())
+    return engine::EndRequest::ExitCode(*signal);
   return player.Report();
 }
 
@@ -57,9 +60,13 @@ int RunHeadless(const AppOptions& options) {
     code = ServeAutomation(*runtime, options.dt, recorder, runFrame);
   } else {
     const int64_t frames = options.frames.value_or(0);
-    for (int64_t i = 0; i < frames && !runtime->application().quitRequested(); ++i) runFrame();
+    for (int64_t i = 0;
+         i < frames && !runtime->application().quitRequested() && !engine::EndRequest::Signal(); ++i)
+      runFrame();
   }
   if (!options.record.empty() && !recorder.WriteTo(options.record)) return 1;
+  if (const std::optional<int> signal = engine::EndRequest::Signal())
+    return engine::EndRequest::ExitCode(*signal);
   return code;
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/replay/replay_codec.h"
 #include "platform/core/log.h"
+#include "platform/system/plain_file.h"
 #include "platform/system/saved_files.h"
 
 namespace app {
@@ -41,28 +42,7 @@ void ReplayLibrary::Keep(std::string_view name, const Replay& replay) const {
 }
 
 bool WriteReplayFile(const std::filesystem::path& path, const Replay& replay) {
-  const std::string bytes = ReplayCodec::Encode(replay);
-  std::filesystem::path partial = path;
-  partial += ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      engine::Log::Error("Replays: cannot write " + partial.string());
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    engine::Log::Error("Replays: cannot write " + path.string() + ": " + error.message());
-    std::filesystem::remove(partial, error);
-    return false;
-  }
-  return true;
+  return engine::WritePlainFile(path, ReplayCodec::Encode(replay));
 }
 
 std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
@@ -72,7 +52,18 @@ std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
   };
   std::error_code error;
   // A device or a pipe could feed bytes for ever; only a plain file of a sane size is read.
-  if (!std::filesystem::is_regular_file(path, error)) return refuse("there is no such file");
+  switch (std::filesystem::status(path, error).type()) {
+    case std::filesystem::file_type::regular:
+      break;
+    case std::filesystem::file_type::not_found:
+      return refuse("there is no such file");
+    case std::filesystem::file_type::directory:
+      return refuse("it is a folder");
+    case std::filesystem::file_type::none:
+      return refuse(error.message());
+    default:
+      return refuse("it is not a plain file");
+  }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
   if (error) return refuse(error.message());
   if (size > kMaxFileBytes) return refuse("it is too big to be a replay");

@@ -16,6 +16,8 @@
 #include "assets/run_pause.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
+#include "platform/system/end_request.h"
+#include "platform/window/display_loss.h"
 #include "platform/window/main_loop.h"
 
 namespace app {
@@ -131,7 +133,7 @@ std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
   if (frameLimit_ && drawn_ >= *frameLimit_) return Finish();
   if (player_ && player_->done()) return player_->Report();
   const Events events = PumpEvents(runtime);
-  if (events.quit) return Finish();
+  if (events.quit || engine::EndRequest::Signal()) return Finish();
   if (Away(runtime, (inBackground_ || window_->hidden()) && !takingScreenshot())) {
     engine::MainLoop::WaitForEvents(kHiddenWaitMilliseconds);
     lastFrame_ = SDL_GetPerformanceCounter();  // time away is no frame time
@@ -344,6 +346,11 @@ struct WindowedGame {
     recorder.emplace(*runtime, options, true, ReplayLibrary(DataFolder(options)));
     if (!LoadFirstScene(*runtime, options)) return 2;
     loop->Record(*recorder);
+    // A display that goes away takes the process with it: what is saved and recorded is kept first.
+    engine::DisplayLoss::OnLoss([this] {
+      runtime->settings().Flush();
+      if (!options.record.empty()) recorder->WriteTo(options.record);
+    });
     loop->Start(*runtime);
     return std::nullopt;
   }
@@ -369,7 +376,10 @@ struct WindowedGame {
 
   int Finish(int loopCode) {
     if (player) return player->done() ? loopCode : player->Report();
+    engine::DisplayLoss::OnLoss({});
     if (!options.record.empty() && !recorder->WriteTo(options.record)) return 1;
+    if (const std::optional<int> signal = engine::EndRequest::Signal())
+      return engine::EndRequest::ExitCode(*signal);
     return loopCode;
   }
 };

@@ -1,11 +1,10 @@
 #include "platform/audio/wav_writer.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/core/log.h"
+#include "platform/system/plain_file.h"
 
 namespace engine {
 namespace {
@@ -47,11 +46,7 @@ std::vector<unsigned char> Encode(const AudioClip& clip) {
 
 bool WriteWav(const AudioClip& clip, const std::filesystem::path& file) {
   const std::vector<unsigned char> bytes = Encode(clip);
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  bool written = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  if (out) written = std::fclose(out) == 0 && written;
-  if (!written) Log::Error("audio: cannot write clip '" + clip.name() + "' to " + file.string());
-  return written;
+  return WritePlainFile(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 }  // namespace engine

@@ -148,7 +148,20 @@ void Input::PointerUp(PointerId pointer, glm::vec2 position) {
 void Input::BeginFrame() {
   pressed_.reset();
   released_.reset();
-  for (const KeyEvent& event : queuedKeys_) ApplyKey(event);
+  // A key let go in the same pass it went down in would never be seen held: its release, and what
+  // follows for that key, waits for the next frame, so a quick tap on a slow frame is held for one.
+  deferredKeys_.swap(carriedKeys_);
+  deferredKeys_.clear();
+  std::bitset<kKeyCount> waiting;
+  for (const std::vector<KeyEvent>* events : {&carriedKeys_, &queuedKeys_})
+    for (const KeyEvent& event : *events) {
+      const size_t index = Index(event.key);
+      waiting[index] = waiting[index] || (!event.down && pressed_[index]);
+      if (waiting[index])
+        deferredKeys_.push_back(event);
+      else
+        ApplyKey(event);
+    }
   queuedKeys_.clear();
 
   pointerPressed_ = false;

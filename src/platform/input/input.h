@@ -1,6 +1,6 @@
 // What the player does with keys and the pointer, as the game reads it during a frame. Events queue
 // between frames, from SDL or the automation driver; BeginFrame() makes them the frame's state, so
-// every component sees the same input all frame and a tap shorter than a frame still counts.
+// every component sees the same input all frame, and a tap shorter than a frame is held for one.
 #pragma once
 
 #include <bitset>
@@ -94,6 +94,9 @@ class Input : public Service<Input> {
   Gamepads gamepads_;
   glm::vec2 screenSize_{1920, 1080};
   std::vector<KeyEvent> queuedKeys_;
+  // Key events held back to the next frame, and those being applied from the last one.
+  std::vector<KeyEvent> deferredKeys_;
+  std::vector<KeyEvent> carriedKeys_;
   std::vector<PointerEvent> queuedPointer_;
   std::vector<PointerEvent> pointerEvents_;
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr const char* kFileName = "fonts/DejaVuSans.ttf";
 constexpr const char* kSystemPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The size a candidate file is opened at to see whether it is a font at all; kept for the labels.
+constexpr int kTrialPixelSize = 32;
 
 }  // namespace
 
@@ -39,11 +41,19 @@ TTF_Font* FontLibrary::Font(int pixelSize) {
 }
 
 bool FontLibrary::FindFile() {
-  if (const auto found = FindShippedFile(kFileName, kSystemPath)) {
-    path_ = *found;
+  // A damaged, empty or foreign file in an earlier place must not hide a good one further on.
+  for (const std::string& candidate : ShippedFileCandidates(kFileName, kSystemPath)) {
+    TTF_Font* trial = TTF_OpenFont(candidate.c_str(), kTrialPixelSize);
+    if (!trial) {
+      Log::Error("Text: the font " + candidate + " cannot be used (" + TTF_GetError() +
+                 "); trying the next place");
+      continue;
+    }
+    fonts_.emplace(kTrialPixelSize, trial);
+    path_ = candidate;
     return true;
   }
-  Log::Error(std::string("Text cannot be drawn: no ") + kFileName + " next to the program or at " +
+  Log::Error(std::string("Text cannot be drawn: no usable ") + kFileName + " next to the program or at " +
              kSystemPath + " (install fonts-dejavu-core)");
   failed_ = true;
   return false;

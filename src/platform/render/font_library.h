@@ -1,6 +1,7 @@
 // DejaVu Sans at every pixel size the labels ask for. The font file is looked for next to the program
-// (a packaged game, or a phone's app assets) and then where Debian installs it; without one, labels
-// are not drawn and the game plays on.
+// (a packaged game, or a phone's app assets) and then where Debian installs it; a file on the way
+// that is no font is named in the log and passed over. Without one, labels are not drawn and the game
+// plays on.
 #pragma once
 
 #include <SDL_ttf.h>

@@ -14,9 +14,9 @@ constexpr float kFlatQuadCosine = 0.9999996f;
 Mesh& Mesh::AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
   const glm::vec3 normal = glm::normalize(glm::cross(b - a, c - a));
   const auto first = static_cast<uint32_t>(vertices.size());
-  vertices.push_back({a, normal});
-  vertices.push_back({b, normal});
-  vertices.push_back({c, normal});
+  vertices.push_back({a, normal, paint});
+  vertices.push_back({b, normal, paint});
+  vertices.push_back({c, normal, paint});
   indices.insert(indices.end(), {first, first + 1, first + 2});
   return *this;
 }
@@ -30,7 +30,8 @@ Mesh& Mesh::AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
     return AddTriangle(a, c, d);
   }
   const auto first = static_cast<uint32_t>(vertices.size());
-  vertices.insert(vertices.end(), {{a, normal}, {b, normal}, {c, normal}, {d, normal}});
+  vertices.insert(vertices.end(),
+                  {{a, normal, paint}, {b, normal, paint}, {c, normal, paint}, {d, normal, paint}});
   indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   return *this;
 }

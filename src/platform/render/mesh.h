@@ -14,6 +14,9 @@ namespace engine {
 struct MeshVertex {
   glm::vec3 position;
   glm::vec3 normal;
+  // Multiplies the instance's colour: white leaves it as it is, so one mesh can carry a livery, a
+  // stripe or a canopy and still be tinted as a whole.
+  glm::vec3 paint{1};
 };
 
 class Mesh {
@@ -23,6 +26,8 @@ class Mesh {
   // Three per triangle, ordered so that cross(b - a, c - a) points out of the shape. In our x-right,
   // y-up, z-forward world that order looks clockwise from outside; Camera::ViewMatrix mirrors it.
   std::vector<uint32_t> indices;
+  // What the Add* calls below paint their faces with.
+  glm::vec3 paint{1};
 
   // The faces of a box, so that those nothing can see are left out: a post's top inside its rail,
   // the underside of what lies on the ground.

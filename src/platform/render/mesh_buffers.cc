@@ -15,6 +15,7 @@ constexpr GLuint kNormal = 1;
 constexpr GLuint kModelColumn0 = 2;  // four columns, 2 to 5
 constexpr GLuint kColor = 6;
 constexpr GLuint kUnlit = 7;
+constexpr GLuint kPaint = 8;
 
 const void* Offset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -55,6 +56,9 @@ MeshBuffers::Uploaded MeshBuffers::Upload(const Mesh& mesh) {
   glEnableVertexAttribArray(kNormal);
   glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                         Offset(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(kPaint);
+  glVertexAttribPointer(kPaint, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        Offset(offsetof(MeshVertex, paint)));
 
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, up.indices);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/instance_list.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class Mesh;
+class Transform;
 
 class MeshRenderer : public Component, public InstanceList<MeshRenderer> {
  public:
@@ -18,6 +20,11 @@ class MeshRenderer : public Component, public InstanceList<MeshRenderer> {
   glm::vec4 color{1, 1, 1, 1};
   // Emissive surfaces (flames, lights) ignore the lighting.
   bool unlit = false;
+  // Left out beyond this distance from the camera, where fog has all but hidden it; 0 draws it at any.
+  float drawDistance = 0;
 };
+
+// Every mesh renderer on a transform's object and below it, hidden ones too, depth first.
+std::vector<MeshRenderer*> MeshRenderersUnder(const Transform& root);
 
 }  // namespace engine

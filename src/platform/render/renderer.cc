@@ -8,6 +8,8 @@
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
@@ -73,11 +75,14 @@ void Renderer::Collect(const Camera* camera, glm::ivec2 screen) {
     const float widest = std::max(aspect(screen), aspect(ScaledSize(screen)));
     view.emplace(camera->ProjectionMatrix(widest) * camera->ViewMatrix());
   }
-  world_.Clear(view);
+  world_.Clear(view, camera ? camera->transform().position() : glm::vec3(0));
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     // Most pooled objects wait inactive.
     if (renderer->mesh && renderer->isActiveAndEnabled()) world_.Add(*renderer);
   }
+  if (!camera) return;
+  for (const ParticleSystem* system : ParticleSystem::All())
+    if (system->isActiveAndEnabled()) system->Draw(world_, camera->transform());
 }
 
 glm::ivec2 Renderer::ScaledSize(glm::ivec2 screen) const {

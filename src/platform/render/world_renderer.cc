@@ -30,10 +30,12 @@ layout(location = 4) in vec4 aModel2;
 layout(location = 5) in vec4 aModel3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aUnlit;
+layout(location = 8) in vec3 aPaint;
 uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-uniform vec3 uAmbientColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uCameraForward;
 uniform vec3 uFogColor;
@@ -47,11 +49,11 @@ void main() {
   mat3 linear = mat3(model);
   vec3 squared = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
   vec3 normal = normalize(linear * (aNormal / max(squared, vec3(1e-12))));
-  // Ambient light comes more from the sky than from the road, so tops stay brighter than bellies.
-  vec3 ambient = uAmbientColor * (0.8 + 0.2 * normal.y);
-  vec3 lit = aColor.rgb * (ambient + uSunColor * max(dot(normal, uSunDirection), 0.0));
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, 0.5 + 0.5 * normal.y);
+  vec3 albedo = aColor.rgb * aPaint;
+  vec3 lit = albedo * (ambient + uSunColor * max(dot(normal, uSunDirection), 0.0));
   float fog = smoothstep(uFogRange.x, uFogRange.y, dot(world.xyz - uCameraPosition, uCameraForward));
-  vColor = vec4(mix(mix(lit, aColor.rgb, aUnlit), uFogColor, fog), aColor.a);
+  vColor = vec4(mix(mix(lit, albedo, aUnlit), uFogColor, fog), aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -142,9 +144,10 @@ bool WorldRenderer::Init() {
   return true;
 }
 
-void WorldRenderer::Clear(std::optional<ViewFrustum> view) {
+void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {
   batcher_.Clear();
   view_ = view;
+  eye_ = eye;
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
@@ -155,9 +158,16 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
                                     glm::length(glm::vec3(model[2]))});
     // A hair larger, so rounding never leaves out a mesh that touches the view.
     const float radius = bounds.radius * stretch * 1.001f + 1e-3f;
-    if (!view_->MayShow(glm::vec3(model * glm::vec4(bounds.center, 1)), radius)) return;
+    const glm::vec3 center(model * glm::vec4(bounds.center, 1));
+    if (!view_->MayShow(center, radius)) return;
+    if (renderer.drawDistance > 0 && glm::distance(center, eye_) - radius > renderer.drawDistance) return;
   }
   batcher_.Add(*renderer.mesh, {model, renderer.color, renderer.unlit ? 1.0f : 0.0f});
+}
+
+void WorldRenderer::Add(const Mesh& mesh, const MeshInstance& instance, float radius) {
+  if (view_ && !view_->MayShow(glm::vec3(instance.model[3]), radius * 1.001f + 1e-3f)) return;
+  batcher_.Add(mesh, instance);
 }
 
 const WorldRenderer::Sphere& WorldRenderer::BoundsOf(const Mesh& mesh) {
@@ -197,7 +207,8 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   glUniformMatrix4fv(meshShader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   SetVec3(meshShader_, "uSunDirection", style.sunDirection);
   SetVec3(meshShader_, "uSunColor", style.sunColor);
-  SetVec3(meshShader_, "uAmbientColor", style.ambientColor);
+  SetVec3(meshShader_, "uSkyAmbient", style.skyAmbient);
+  SetVec3(meshShader_, "uGroundAmbient", style.groundAmbient);
   SetVec3(meshShader_, "uFogColor", horizon);
   SetVec3(meshShader_, "uCameraPosition", camera.transform().position());
   SetVec3(meshShader_, "uCameraForward", camera.transform().forward());

@@ -30,9 +30,12 @@ class WorldRenderer {
   // False, after logging why, when a shader does not build.
   bool Init();
 
-  // Starts a frame's list of meshes; those wholly outside the view, when one is given, are left out.
-  void Clear(std::optional<ViewFrustum> view);
+  // Starts a frame's list of meshes; those wholly outside the view, when one is given, are left out,
+  // and so are those farther from the eye than their draw distance.
+  void Clear(std::optional<ViewFrustum> view, glm::vec3 eye = glm::vec3(0));
   void Add(const MeshRenderer& renderer);
+  // One instance of a mesh, left out when a sphere of the given radius around its place is out of view.
+  void Add(const Mesh& mesh, const MeshInstance& instance, float radius);
   // Into the bound framebuffer of the given size; returns the number of draw calls.
   int Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style);
 
@@ -51,6 +54,7 @@ class WorldRenderer {
 
   InstanceBatcher batcher_;
   std::optional<ViewFrustum> view_;
+  glm::vec3 eye_{0};
   // Meshes live as long as the game, so this stops growing.
   std::unordered_map<const Mesh*, Sphere> bounds_;
   MeshBuffers meshes_;

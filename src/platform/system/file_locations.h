@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -18,5 +19,9 @@ std::string UserDataFolder();
 // program, then the working folder (a phone's package assets), then `systemPath` when one is given.
 // None when it is nowhere.
 std::optional<std::string> FindShippedFile(std::string_view relativePath, std::string_view systemPath = {});
+// Every place of those that SDL can open it from, in that order, for a file that may turn out damaged
+// once read, so the next one can be tried.
+std::vector<std::string> ShippedFileCandidates(std::string_view relativePath,
+                                               std::string_view systemPath = {});
 
 }  // namespace engine

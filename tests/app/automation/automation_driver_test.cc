@@ -146,6 +146,15 @@ class AutomationControlsTest : public testing_support::HeadlessTest {
       MakeSlider("Gauge", canvas.transform(), {{0.5f, 0.9f}, {0, 0}, {400, 40}}, 0, 1, 1, colors::kAccent,
                  false);
       MakeJoystick("Stick", canvas.transform(), {{0.1f, 0.9f}, {0, 0}, {200, 200}});
+      // Widgets a finger could work, each lying under one that would take the press instead.
+      MakeButton("UnderButton", canvas.transform(), {{0.9f, 0.1f}, {0, 0}, {100, 100}}, "",
+                 [this] { ++clicks; });
+      MakeButton("OverButton", canvas.transform(), {{0.9f, 0.1f}, {0, 0}, {200, 200}}, "",
+                 [this] { ++coverClicks; });
+      MakeButton("UnderSlider", canvas.transform(), {{0.9f, 0.5f}, {0, 0}, {100, 100}}, "",
+                 [this] { ++clicks; });
+      MakeSlider("OverSlider", canvas.transform(), {{0.9f, 0.5f}, {0, 0}, {300, 300}}, 0, 1, 0,
+                 colors::kAccent, true);
 
       engine::GameObject& camera = scene().CreateObject("Camera");
       camera.transform().SetPosition({0, 0, -10});
@@ -162,6 +171,7 @@ class AutomationControlsTest : public testing_support::HeadlessTest {
 
   AutomationDriver driver{runtime(), 1.0f / 60};
   int clicks = 0;
+  int coverClicks = 0;
   DragCounter* counter = nullptr;
   engine::AudioSource* cues = nullptr;
 };
@@ -179,6 +189,24 @@ TEST_F(AutomationControlsTest, TapsPressButtonsAsAFingerAndSayWhatCoversThem) {
   EXPECT_THAT(covered["error"].get<std::string>(), HasSubstr("covered by \"Menu/Cover\""));
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(Ask(R"({"cmd":"tap","path":"Menu/Play","phase":"sideways"})")["ok"], false);
+}
+
+// A refused tap changes nothing: the control that covers the widget is neither pressed nor moved.
+TEST_F(AutomationControlsTest, ARefusedTapLeavesTheCoveringControlAsItWas) {
+  for (const char* phase : {"tap", "down"}) {
+    for (const char* covered : {"Menu/UnderButton", "Menu/UnderSlider"}) {
+      SCOPED_TRACE(std::string(phase) + " " + covered);
+      const json answer = Ask(json{{"cmd", "tap"}, {"path", covered}, {"phase", phase}}.dump());
+      EXPECT_EQ(answer["ok"], false);
+      EXPECT_THAT(answer.value("error", ""), HasSubstr("covered by \"Menu/Over"));
+      Step();
+    }
+  }
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(coverClicks, 0);
+  EXPECT_EQ(scene().FindPath("Menu/OverSlider")->GetComponent<engine::Slider>()->value(), 0);
+  for (const char* cover : {"Menu/OverButton", "Menu/OverSlider"})
+    EXPECT_FALSE(scene().FindPath(cover)->GetComponent<engine::Control>()->held()) << cover;
 }
 
 TEST_F(AutomationControlsTest, SlidersJoysticksAndKeysAreSetAsAPlayerWould) {

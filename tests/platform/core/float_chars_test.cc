@@ -20,7 +20,6 @@ std::string ToChars(double value, std::chars_format format, int digits) {
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, digits);
   return {buffer, result.ptr};
 }
-#endif
 
 std::vector<double> Samples() {
   const double inf = std::numeric_limits<double>::infinity();
@@ -62,6 +61,7 @@ std::vector<double> Samples() {
   }
   return values;
 }
+#endif
 
 TEST(FloatCharsTest, PrintfWritesTheDigitsToCharsWrites) {
 #if !defined(__cpp_lib_to_chars)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/float_chars.h"
+
 namespace engine {
 namespace {
 
@@ -44,8 +46,7 @@ TEST(NumberTextTest, LabelsShowNumbersInOneFormat) {
 // trailing ".0" or a minus on zero.
 std::string ExactOneDecimal(double value) {
   char buffer[352];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-  std::string text(buffer, result.ptr);
+  std::string text(FixedChars(buffer, value, 1));
   if (text.ends_with(".0")) text.resize(text.size() - 2);
   return text == "-0" ? "0" : text;
 }
