@@ -108,7 +108,7 @@ TEST_F(CareerTest, ATamperedPlayedLevelCountsAsTheNearestLevelOfTheLadder) {
   for (auto [stored, playedAs] :
        {std::pair{-2, 1}, std::pair{0, 1}, std::pair{INT_MAX, kHighestCareerLevel}}) {
     SCOPED_TRACE(stored);
-    StartRace([stored] {
+    StartRace([stored = stored] {
       Write(kMod.key, 0);
       Write(kOynananLevel.key, stored);
     });
