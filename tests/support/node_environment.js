@@ -3,11 +3,17 @@
 // nowhere.
 if (typeof navigator === 'undefined') globalThis.navigator = { languages: [] };
 if (typeof window === 'undefined') globalThis.window = { open: function () { return null; } };
-// Three tests ask what only a desktop answers (a desktop without a link opener, the language its
-// environment names, a folder root may not write), so a run with no filter of its own leaves them out.
+// Some tests ask what only a desktop answers (a desktop without a link opener, the language and the
+// folders its environment names, a folder root may not write, a pipe, a device or a full disk to write
+// to, threads of its own), so a run with no filter of its own leaves them out.
 if (!process.argv.some(function (arg) { return arg.startsWith('--gtest_filter'); })) {
   Module.arguments = process.argv.slice(2).concat(
     '--gtest_filter=-ExecutableSearchTest.TheSdlOpenerSaysSoWhenTheDesktopHasNoOpener:' +
       'SystemLanguageTest.ThePreferredLocaleGivesTheLanguageAndAnOverrideWins:' +
-      'Folders/UnusableFolderTest.KeepsValuesInMemoryLogsOnceAndTouchesNothing/ReadOnlyFolder');
+      'Folders/UnusableFolderTest.KeepsValuesInMemoryLogsOnceAndTouchesNothing/ReadOnlyFolder:' +
+      'FileLocationsTest.TheUserDataFolderFollowsTheXdgRules:' +
+      'PlainFileTest.NeverReplacesAnythingButAPlainFile:' +
+      'PlainFileTest.AWriteThatDoesNotAllFitFailsAndLeavesWhatWasThere:' +
+      'Runtimes/SideBySideRuntimesTest.EachRaceEndsAsItWouldAlone/MadeOnOneThreadFlownOnTwo:' +
+      'Runtimes/SideBySideRuntimesTest.EachRaceEndsAsItWouldAlone/MadeAndFlownOnTwoThreads');
 }

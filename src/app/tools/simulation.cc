@@ -220,13 +220,13 @@ int RunSimulation(const AppOptions& options) {
 
   // Each run has a runtime, and with it a context, of its own: the threads share nothing of a game.
   Results results(runs);
-  std::vector<std::jthread> threads;
+  std::vector<std::thread> threads;
   for (int job = 0; job < jobs; ++job)
     threads.emplace_back([&options, &results, job, jobs] { FlyShare(options, job, jobs, results); });
   const auto since = std::chrono::steady_clock::now();
   while (results.PrintReady(since)) {
   }
-  threads.clear();
+  for (std::thread& thread : threads) thread.join();
   if (isatty(STDERR_FILENO)) std::fprintf(stderr, "\n");
   std::fprintf(stderr, "Simulated %d of %d runs in %d threads: %d crashed, %d capped\n", results.done(), runs,
                jobs, results.crashed(), results.capped());

@@ -61,11 +61,12 @@ void TakingTurns(std::vector<std::unique_ptr<AutopilotRace>>& races) {
 }
 
 void OnThreadsOfTheirOwn(std::vector<std::unique_ptr<AutopilotRace>>& races) {
-  std::vector<std::jthread> threads;
+  std::vector<std::thread> threads;
   for (const auto& race : races)
     threads.emplace_back([&race] {
       for (int frame = 0; frame < kFrames; ++frame) race->Frame();
     });
+  for (std::thread& thread : threads) thread.join();
 }
 
 struct SideBySideCase {
@@ -88,9 +89,10 @@ TEST_P(SideBySideRuntimesTest, EachRaceEndsAsItWouldAlone) {
 
   std::vector<uint64_t> together(seeds.size());
   if (GetParam().madeWhereFlown) {
-    std::vector<std::jthread> threads;
+    std::vector<std::thread> threads;
     for (size_t i = 0; i < seeds.size(); ++i)
       threads.emplace_back([&, i] { together[i] = FlownAlone(seeds[i]); });
+    for (std::thread& thread : threads) thread.join();
   } else {
     std::vector<std::unique_ptr<AutopilotRace>> races;
     for (const uint64_t seed : seeds) races.push_back(std::make_unique<AutopilotRace>(seed));
