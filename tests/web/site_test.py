@@ -120,6 +120,8 @@ class SiteTest(unittest.TestCase):
         synced = page.evaluate("Module.jetlaneSynced")
         ended = page.wait_for_state(lambda s: s.get("craft", {}).get("isFinal"), "the run's end", timeout=120)
         page.wait_until_showing("FinishCanvas/Forward", timeout=30)
+        # The results price the run when they start, a frame after they appear.
+        page.wait_until(f"JSON.parse(Module.jetlaneRequest({json.dumps(json.dumps({'cmd': 'settings.get', 'key': 'money'}))})).exists")
         banked = page.request(cmd="settings.get", key="money")["int"]
         self.assertGreater(banked, before, f"the run banked money: {json.dumps(ended['craft'])}")
         shown = page.request(cmd="find", path="FinishCanvas/moneyText")["text"]
