@@ -1,4 +1,4 @@
-#include "platform/ads/local_ad_view.h"
+#include "ads/local_ad_view.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/core/float_chars.h"
+#include "core/float_chars.h"
 
 namespace engine {
 

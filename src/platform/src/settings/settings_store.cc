@@ -8,8 +8,8 @@
 
 #include "platform/core/log.h"
 #include "platform/settings/memory_settings_backend.h"
-#include "platform/settings/sqlite_settings_backend.h"
 #include "platform/system/saved_files.h"
+#include "settings/sqlite_settings_backend.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/ads/local_ad_view.h"
+#include "ads/local_ad_view.h"
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"

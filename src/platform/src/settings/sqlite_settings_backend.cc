@@ -1,4 +1,4 @@
-#include "platform/settings/sqlite_settings_backend.h"
+#include "settings/sqlite_settings_backend.h"
 
 #include <sqlite3.h>
 
