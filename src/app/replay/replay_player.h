@@ -33,6 +33,10 @@ class ReplayPlayer {
   ReplayPlayer(const Replay& replay, engine::Runtime& runtime, Face face);
 
   bool done() const { return frame_ >= replay_.frameCount || mismatch_.has_value(); }
+  // Frames played so far.
+  int64_t frame() const { return frame_; }
+  // The state no longer matched the recording at a check.
+  bool strayed() const { return mismatch_.has_value(); }
   // Before the next frame: what reached the game then goes in; returns that frame's time.
   float BeforeFrame();
   // After it: compares the state at each checkpoint and at the end.
