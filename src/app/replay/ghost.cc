@@ -1,5 +1,6 @@
 #include "app/replay/ghost.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/session/startup.h"
@@ -47,40 +48,50 @@ void Ghost::BeforeFrame() {
   if (raceBuilt_) Start();
 }
 
-void Ghost::Start() {
-  if (game::Read(game::kGhost) != 1) return;
+std::optional<Replay> Ghost::BestRun() const {
+  if (game::Read(game::kGhost) != 1) return std::nullopt;
   const std::optional<std::string_view> best = ReplayLibrary::BestNameOf(game::Read(game::kMod));
-  if (!best) return;
+  if (!best) return std::nullopt;
   const std::filesystem::path path = library_.PathOf(*best);
   ReplayFile file = LoadReplayFile(path);
-  if (file.missing) return engine::Log::Info("Ghost: no best run of this mode yet (" + path.string() + ")");
+  if (file.missing) {
+    engine::Log::Info("Ghost: no best run of this mode yet (" + path.string() + ")");
+    return std::nullopt;
+  }
   if (file.replay && file.replay->start.scene != game::kRaceScene) {
     file.replay.reset();
     file.error = "it is not a run's replay";
   }
-  if (!file.replay) return engine::Log::Error("Ghost: none this run, " + path.string() + ": " + file.error);
-  replay_ = std::move(file.replay);
+  if (!file.replay) engine::Log::Error("Ghost: none this run, " + path.string() + ": " + file.error);
+  return std::move(file.replay);
+}
+
+void Ghost::Start() {
+  replay_ = BestRun();
+  if (!replay_) return;
   AppOptions headless;
   headless.headless = true;
-  runtime_ = ReplayPlayer::StartRuntime(*replay_, headless, Face::Headless);
+  // Its lines are the best run's own, heard once already when it was flown.
+  runtime_ =
+      ReplayPlayer::StartRuntime(*replay_, headless, Face::Headless, ReplayPlayer::LogLines::CapturedOnly);
   const std::optional<CraftPose> pose = runtime_ ? PoseIn(*runtime_) : std::nullopt;
   if (!pose) {
     Stop();
-    return engine::Log::Error("Ghost: none this run, " + path.string() + " does not start a race");
+    engine::Log::Error("Ghost: none this run, its best run's replay builds no race");
+    return;
   }
-  {
-    // Its lines are the best run's own, heard once already when it was flown.
-    const engine::Context::Scope ghostWorld(runtime_->context());
-    engine::Log::SetContextSink([](engine::LogLevel, std::string_view) {});
-  }
-  runLeft_ = false;
-  runtime_->scene().AddBeforeBuildHook([this](std::string_view) { runLeft_ = true; });
+  NoteWhenTheRunIsLeft();
   playback_.emplace(*replay_, *runtime_, Face::Headless);
   frames_.emplace(*runtime_);
   framesPlayed_ = 0;
   craft_.emplace(pose->aircraft);
   craft_->Follow(*pose);
   shown_ = 1;
+}
+
+void Ghost::NoteWhenTheRunIsLeft() {
+  runLeft_ = false;
+  runtime_->scene().AddBeforeBuildHook([this](std::string_view) { runLeft_ = true; });
 }
 
 void Ghost::Stop() {

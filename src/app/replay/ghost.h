@@ -47,7 +47,11 @@ class Ghost {
   nlohmann::json Describe() const;
 
  private:
+  // The mode's kept best run when the setting asks for a ghost; nothing, after one line when there
+  // should have been one, when there is none.
+  std::optional<Replay> BestRun() const;
   void Start();
+  void NoteWhenTheRunIsLeft();
   // Lets the ghost's world go; the copy stays and fades.
   void Stop();
   void Play();

@@ -24,9 +24,11 @@ class ReplayPlayer {
   // "best2"); nothing, after one line saying why, when it cannot be read.
   static std::optional<Replay> Read(const AppOptions& options);
   // The game as the recording found it; `options` gives what a replay does not decide (the window's
-  // settings, --data-dir is never used). Null, after saying why, when it cannot start.
+  // settings, --data-dir is never used). Null, after saying why, when it cannot start. With
+  // CapturedOnly its game's log lines, from the first, are kept for reading but printed nowhere.
+  enum class LogLines { Printed, CapturedOnly };
   static std::unique_ptr<engine::Runtime> StartRuntime(const Replay& replay, const AppOptions& options,
-                                                       Face face);
+                                                       Face face, LogLines lines = LogLines::Printed);
 
   // In a window the screen is the window's and the recorded pointer positions are scaled to it;
   // headless, the screen is the recorded one, so the replay is exact.
