@@ -215,6 +215,18 @@ TEST_F(GhostTest, ARestartStartsTheGhostAgainFromTheBestRunsStart) {
   EXPECT_EQ(session.ghost().Describe()["frame"], 1) << "one frame into the restarted run";
 }
 
+TEST_F(GhostTest, TheGhostWaitsWhileThePlayersRunIsPaused) {
+  KeepBestRun(folder_);
+  Session session({.ghostFrom = library()});
+  for (int frame = 0; frame < 20; ++frame) session.Frame();
+  session.Ask(R"({"cmd":"tap","name":"PauseMenu"})");
+  for (int frame = 0; frame < 30; ++frame) session.Frame();
+  EXPECT_EQ(session.ghost().Describe()["frame"], 20) << "not one frame from the press on";
+  session.Ask(R"({"cmd":"tap","path":"pauseMenu/Resume"})");
+  for (int frame = 0; frame < 9; ++frame) session.Frame();
+  EXPECT_EQ(session.ghost().Describe()["frame"], 29) << "on again with the run";
+}
+
 // What the ghost makes of the kept best run, and of the setting and mode.
 struct NoGhostCase {
   const char* name;
