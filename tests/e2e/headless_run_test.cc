@@ -93,7 +93,7 @@ TEST(HeadlessRunTest, ValuesThatWouldSlipThroughAreRefusedClearly) {
       {{"--headless", "--replay", "last", "--lang", "tr"}, "drop --lang"},
       {{"--headless", "--replay", "last", "--ghost"},
        "takes no --automation, --record, --autopilot or --ghost"},
-      {{"--headless", "--ghost", "--no-ghost"}, "excludes"},
+      {{"--headless", "--ghost", "--no-ghost"}, "--ghost and --no-ghost ask for opposites"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> command{JETLANE_BINARY};
