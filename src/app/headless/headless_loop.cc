@@ -22,7 +22,7 @@ int ServeAutomation(engine::Runtime& runtime, float frameTime, ReplayRecorder& r
                     const std::function<void()>& runFrame) {
   AutomationDriver driver(runtime, frameTime);
   driver.SetFrameRunner(runFrame);
-  driver.SetStateAddition([&ghost](nlohmann::json& state) { state["ghost"] = ghost.Describe(); });
+  ghost.ShowInState(driver);
   std::string line;
   while (!driver.quitRequested() && !engine::EndRequest::Signal() && std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;

@@ -136,4 +136,8 @@ nlohmann::json Ghost::Describe() const {
   return state;
 }
 
+void Ghost::ShowInState(AutomationDriver& driver) const {
+  driver.SetStateAddition([this](nlohmann::json& state) { state["ghost"] = Describe(); });
+}
+
 }  // namespace app

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "app/automation/automation_driver.h"
 #include "app/replay/replay.h"
 #include "app/replay/replay_library.h"
 #include "app/replay/replay_player.h"
@@ -45,6 +46,9 @@ class Ghost {
   // For the automation driver's state: whether it runs, the frames it played, its copy's placement
   // and how much of it shows.
   nlohmann::json Describe() const;
+  // Adds Describe() to the driver's `state` answers, as "ghost"; the ghost must outlive the driver's
+  // use.
+  void ShowInState(AutomationDriver& driver) const;
 
  private:
   // The mode's kept best run when the setting asks for a ghost; nothing, after one line when there

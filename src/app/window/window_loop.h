@@ -56,6 +56,7 @@ class WindowLoop {
   void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
   // The best run's ghost flying beside the player's runs.
   void FlyGhost(Ghost& ghost) { ghost_ = &ghost; }
+  const Ghost* ghost() const { return ghost_; }
   void Play(ReplayPlayer& player) { player_ = &player; }
 
  private:
