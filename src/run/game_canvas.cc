@@ -38,13 +38,14 @@ void SetCameraEnabled(engine::Camera* camera, bool enabled) {
 }
 
 // Shows a streak's badge as the streak starts and hides it as it ends; whether either happened.
-bool ShowStreakBadge(engine::GameObject& badge, StreakStep step) {
-  if (step != StreakStep::Started && step != StreakStep::Ended) return false;
-  badge.SetActive(step == StreakStep::Started);
+bool ShowStreakBadge(engine::GameObject& badge, RunRules::StreakStep step) {
+  using enum RunRules::StreakStep;
+  if (step != Started && step != Ended) return false;
+  badge.SetActive(step == Started);
   return true;
 }
 
-void ShowGauge(engine::Slider& gauge, const Drain& drain) {
+void ShowGauge(engine::Slider& gauge, const RunRules::Drain& drain) {
   if (drain.ran) gauge.SetValue(drain.reading);
 }
 
@@ -216,7 +217,7 @@ void GameCanvas::HideNitroFlame() {
   PlaneTrigger::Instance->nosObje->SetActive(false);
 }
 
-MissionTargets GameCanvas::CareerTargets() {
+GameCanvas::MissionTargets GameCanvas::CareerTargets() {
   return {.distance = ModEkran::distanceG(),
           .time = ModEkran::timeG(),
           .stars = ModEkran::starG(),

@@ -3,6 +3,8 @@
 namespace game {
 namespace {
 
+using StreakStep = RunRules::StreakStep;
+
 constexpr float kHighSpeedShown = 100;
 constexpr float kScoringSpeedShown = 60;
 constexpr float kComboWindow = 3;
@@ -52,11 +54,11 @@ void RunRules::ReadCraft(float craftSpeed, float roadDepth) {
   distance = roadDepth / -1000;
 }
 
-StreakStep RunRules::RunHighSpeed(float dt) {
+RunRules::StreakStep RunRules::RunHighSpeed(float dt) {
   return Advance(hiz > kHighSpeedShown, hiz < kHighSpeedShown, dt, yuksekHiz, hsTimer, highSpeedTimer);
 }
 
-StreakStep RunRules::RunOppositeLane(const glm::vec3& craft, float dt) {
+RunRules::StreakStep RunRules::RunOppositeLane(const glm::vec3& craft, float dt) {
   if (!isHasTers) return StreakStep::None;
   const bool inside = craft.x < kOppositeLaneX && craft.y < kOppositeLaneY;
   const bool outside = craft.x > kOppositeLaneX || craft.y > kOppositeLaneY;
@@ -74,7 +76,7 @@ bool RunRules::RunScore(float dt) {
   return grows;
 }
 
-Drain RunRules::RunCombo(float dt) {
+RunRules::Drain RunRules::RunCombo(float dt) {
   if (!isCombo) return {};
   comboTime -= dt;
   Drain drain{.ran = true, .reading = comboTime};
@@ -89,7 +91,7 @@ Drain RunRules::RunCombo(float dt) {
   return drain;
 }
 
-Drain RunRules::RunNitro(float dt) {
+RunRules::Drain RunRules::RunNitro(float dt) {
   if (!isNos) return {};
   nosTime -= dt;
   const Drain drain{.ran = true, .reading = nosTime, .ranOut = nosTime < 0};
@@ -97,7 +99,7 @@ Drain RunRules::RunNitro(float dt) {
   return drain;
 }
 
-Drain RunRules::RunMission(float dt, bool runOver) {
+RunRules::Drain RunRules::RunMission(float dt, bool runOver) {
   if (runOver) return {};
   kalanYol = RoadKm(spanwZ_Finishline) - distance;
   kalanTime -= dt;

@@ -1,6 +1,7 @@
 // The rules of a run, apart from the scene: the run state that every race component reads and writes,
 // and what a frame does to it (speed and distance shown, the two bonus streaks, score and difficulty,
-// the combo window, the nitro, the career countdown). The race HUD hub is one, and shows what they leave.
+// the combo window, the nitro, the career countdown). The race's hub, GameCanvas, is one, so the fields
+// are reached through it; it shows on the HUD what the rules leave.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -9,32 +10,32 @@
 
 namespace game {
 
-// What a bonus streak did this frame. Nothing happens on its edge (a shown speed of exactly 100, or the
-// craft on the line of the opposite lane): a streak neither starts nor ends there, nor gains time.
-enum class StreakStep { None, Started, Held, Ended };
-
-// Whether the streak's own time grew this frame, so that its counter shows it.
-constexpr bool Counting(StreakStep step) {
-  return step == StreakStep::Started || step == StreakStep::Held;
-}
-
-// A frame of a timer that drains while it runs (the combo window, the nitro, the career countdown): its
-// gauge's reading once drained, and whether it ran out.
-struct Drain {
-  bool ran = false;
-  float reading = 0;
-  bool ranOut = false;
-};
-
-// A career level's targets as the mission panel worked them out.
-struct MissionTargets {
-  float distance = 0;
-  float time = 0;
-  int stars = 0;
-  int level = 0;
-};
-
 struct RunRules {
+  // What a bonus streak did this frame. Nothing happens on its edge (a shown speed of exactly 100, or the
+  // craft on the line of the opposite lane): a streak neither starts nor ends there, nor gains time.
+  enum class StreakStep { None, Started, Held, Ended };
+
+  // Whether the streak's own time grew this frame, so that its counter shows it.
+  static constexpr bool Counting(StreakStep step) {
+    return step == StreakStep::Started || step == StreakStep::Held;
+  }
+
+  // A frame of a timer that drains while it runs (the combo window, the nitro, the career countdown): its
+  // gauge's reading once drained, and whether it ran out.
+  struct Drain {
+    bool ran = false;
+    float reading = 0;
+    bool ranOut = false;
+  };
+
+  // A career level's targets as the mission panel worked them out.
+  struct MissionTargets {
+    float distance = 0;
+    float time = 0;
+    int stars = 0;
+    int level = 0;
+  };
+
   // Speed shown, streaks, score, nitro, combo.
   float hiz = 0;
   float highSpeedTimer = 0;

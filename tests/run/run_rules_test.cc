@@ -13,14 +13,14 @@ constexpr float kFrame = 0.5f;
 struct StreakCase {
   const char* name;
   std::vector<float> craftSpeeds;  // one a frame; shown as four times as much
-  std::vector<StreakStep> steps;
+  std::vector<RunRules::StreakStep> steps;
   float current, total;
 };
 
 // The high-speed streak's edge is a shown speed of exactly 100: it neither starts, ends nor counts
 // there, so a streak that touches 100 goes on where it was.
 TEST(RunRulesTest, TheHighSpeedStreakCountsAbove100AndClosesBelowIt) {
-  using enum StreakStep;
+  using enum RunRules::StreakStep;
   const StreakCase cases[] = {
       {"exactly 100 starts nothing", {25, 25}, {None, None}, 0, 0},
       {"just above 100 starts", {25.01f}, {Started}, kFrame, 0},
@@ -31,7 +31,7 @@ TEST(RunRulesTest, TheHighSpeedStreakCountsAbove100AndClosesBelowIt) {
   };
   for (const StreakCase& c : cases) {
     RunRules run;
-    std::vector<StreakStep> steps;
+    std::vector<RunRules::StreakStep> steps;
     for (float speed : c.craftSpeeds) {
       run.ReadCraft(speed, 0);
       steps.push_back(run.RunHighSpeed(kFrame));
@@ -50,9 +50,9 @@ TEST(RunRulesTest, TheOppositeLaneStreakNeedsOncomingTrafficAndTheCraftLowOnTheL
     const char* name;
     int mode;
     glm::vec3 first, second;
-    StreakStep secondStep;
+    RunRules::StreakStep secondStep;
   };
-  using enum StreakStep;
+  using enum RunRules::StreakStep;
   const Case cases[] = {
       {"two-way, low on the left, stays", 2, {-2, -4, 0}, {-2, -4, 0}, Held},
       {"one-way never counts", 1, {-2, -4, 0}, {-2, -4, 0}, None},
@@ -108,7 +108,7 @@ TEST(RunRulesTest, TheComboGaugeReadsTheDrainedWindowBeforeANearMissReopensIt) {
     const char* name;
     bool again;
     float comboTime;
-    Drain drain;
+    RunRules::Drain drain;
     bool stillOpen;
     float comboTimeAfter;
   };
@@ -123,7 +123,7 @@ TEST(RunRulesTest, TheComboGaugeReadsTheDrainedWindowBeforeANearMissReopensIt) {
     run.isCombo = true;
     run.isAgainCombo = c.again;
     run.comboTime = c.comboTime;
-    const Drain drain = run.RunCombo(kFrame);
+    const RunRules::Drain drain = run.RunCombo(kFrame);
     EXPECT_EQ(drain.ran, c.drain.ran) << c.name;
     EXPECT_FLOAT_EQ(drain.reading, c.drain.reading) << c.name;
     EXPECT_EQ(drain.ranOut, c.drain.ranOut) << c.name;
@@ -145,7 +145,7 @@ TEST(RunRulesTest, TheCareerCountdownRunsOutAndFreezesOnceTheRunIsOver) {
 
   run.ReadCraft(0, -1200);
   run.kalanTime = 0.25f;
-  const Drain last = run.RunMission(kFrame, false);
+  const RunRules::Drain last = run.RunMission(kFrame, false);
   EXPECT_TRUE(last.ranOut);
   EXPECT_FLOAT_EQ(run.kalanYol, 1.2f);
   EXPECT_FLOAT_EQ(run.RoadDone(), 50);
