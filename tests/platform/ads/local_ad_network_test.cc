@@ -50,7 +50,8 @@ class LocalAdNetworkTest : public testing_support::HeadlessTest {
     Step();
   }
 
-  std::string Countdown() { return scene().FindPath("Advert/Countdown")->GetComponent<Label>()->text(); }
+  std::string Text(const char* path) { return scene().FindPath(path)->GetComponent<Label>()->text(); }
+  std::string Countdown() { return Text("Advert/Countdown"); }
 
   testing::AdvertJournal journal;
 };
@@ -107,6 +108,7 @@ TEST_F(LocalAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEndOfItsCountd
   early->Show(journal.Earned("early"));
   StepSeconds(LocalAdNetwork::kCountdownSeconds - 0.5f);
   EXPECT_EQ(Countdown(), "1");
+  EXPECT_EQ(Text("Advert/Message"), "Watch to the end to earn your reward");
   Tap("Advert/Close");
   EXPECT_THAT(journal.lines, ElementsAre("early closed")) << "closing early pays nothing";
 
@@ -116,6 +118,7 @@ TEST_F(LocalAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEndOfItsCountd
   StepSeconds(LocalAdNetwork::kCountdownSeconds + 0.1f);
   EXPECT_THAT(journal.lines, ElementsAre("early closed", "watched earned"));
   EXPECT_EQ(Countdown(), "Reward earned");
+  EXPECT_EQ(Text("Advert/Message"), "") << "the ask to watch to the end gives way to the reward";
   EXPECT_EQ(ads().showing(), AdFormat::Rewarded) << "the player closes it";
   Tap("Advert/Close");
   EXPECT_THAT(journal.lines, ElementsAre("early closed", "watched earned", "watched closed"));

@@ -52,18 +52,24 @@ GameObject& MakeRoot(const char* name, int sortOrder) {
   return root;
 }
 
-// The backdrop and texts of a full-screen advert; returns the countdown label.
-Label& AddScreenContent(Transform& root, bool rewarded, const LocalAdTexts& texts) {
+struct ScreenTexts {
+  Label& message;
+  Label& countdown;
+};
+
+// The backdrop and texts of a full-screen advert.
+ScreenTexts AddScreenContent(Transform& root, bool rewarded, const LocalAdTexts& texts) {
   // Fingers stop here: nothing of the game beneath can be pressed while the advert shows.
   auto& backdrop = Scene::Get().CreateObject("Backdrop", &root).AddComponent<Image>();
   backdrop.color = kAdvertBackground;
   backdrop.raycastBlocker = true;
   AddLabel(Place("Title", root, {0.5f, 0}, {0, 120}, {1400, 110}),
            rewarded ? texts.rewardedAdvert : texts.advert, 80);
-  AddLabel(Place("Message", root, {0.5f, 0}, {0, 260}, {1400, 70}),
-           rewarded ? texts.watchToEarn : texts.goesOnWhenClosed, 44, {1, 1, 1, 0.75f});
-  return AddLabel(Place("Countdown", root, {0.5f, 0.5f}, {0, 40}, {900, 220}),
-                  IntText(static_cast<long long>(LocalAdNetwork::kCountdownSeconds)), 180);
+  Label& message = AddLabel(Place("Message", root, {0.5f, 0}, {0, 260}, {1400, 70}),
+                            rewarded ? texts.watchToEarn : texts.goesOnWhenClosed, 44, {1, 1, 1, 0.75f});
+  Label& countdown = AddLabel(Place("Countdown", root, {0.5f, 0.5f}, {0, 40}, {900, 220}),
+                              IntText(static_cast<long long>(LocalAdNetwork::kCountdownSeconds)), 180);
+  return {message, countdown};
 }
 
 Button& AddCloseButton(Transform& root, std::string_view caption, std::function<void()> close) {
@@ -143,18 +149,21 @@ void LocalAdNetwork::RemoveBanner(const BannerAdvert& banner) {
 GameObject& LocalAdNetwork::BuildScreen(AdFormat format) {
   const bool rewarded = format == AdFormat::Rewarded;
   GameObject& root = MakeRoot("Advert", kAdvertSortOrder);
-  Label& countdown = AddScreenContent(root.transform(), rewarded, texts_);
+  const ScreenTexts screenTexts = AddScreenContent(root.transform(), rewarded, texts_);
   Button& close = AddCloseButton(root.transform(), texts_.close, [this] { Close(); });
   // Closing a rewarded advert early forfeits its reward, so the keys' focus (and with it a stray
   // Enter) comes to its close button only once the reward is earned; a finger can still close it.
   close.takesFocus = !rewarded;
 
   auto& view = root.AddComponent<LocalAdView>();
-  view.countdown = &countdown;
+  view.countdown = &screenTexts.countdown;
   view.secondsLeft = kCountdownSeconds;
   view.endedText = rewarded ? texts_.rewardEarned : "";
-  view.countdownEnded = [this, &close] {
+  Label& message = screenTexts.message;
+  view.countdownEnded = [this, &close, &message, rewarded] {
     close.takesFocus = true;
+    // The ask to watch to the end is answered: the reward's line takes its place, not joins it.
+    if (rewarded) message.SetText("");
     Earn();
   };
   // Gone without being withdrawn (the program is shutting down): the advert is over all the same.
