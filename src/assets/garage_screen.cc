@@ -298,6 +298,9 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   engine::Button& play = MakeAnimatedButton(
       "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, Text(GameText::Play),
       [&garage] { garage.Play2Btn(); }, colors::kGood, garage.play2Anim);
+  // The garage is a step on the way to a run, back from a run as from the main screen: a keyboard
+  // player's Enter goes on to the modes, not back to where they came from.
+  play.focusFirst = true;
 
   FlightFiguresPanel& figures = BuildFiguresCard(screen);
   ExplainRefusals(screen, garage, play);

@@ -48,8 +48,8 @@ struct DialogCase {
 
 class DialogFocusTest : public MenuSkinTest, public ::testing::WithParamInterface<DialogCase> {};
 
-// With the keys' focus on (a keyboard player) the dialog opens on its safe answer or its next
-// step, and one Enter makes it.
+// With the keys' focus on (a keyboard player) the garage and each dialog open on the safe answer or
+// the next step, and one Enter makes it.
 TEST_P(DialogFocusTest, OpensWithItsSensibleChoiceFocused) {
   EnterMenu(true);
   runtime().ui().focus().Show();
@@ -60,7 +60,8 @@ TEST_P(DialogFocusTest, OpensWithItsSensibleChoiceFocused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogFocusTest,
-    ::testing::Values(DialogCase{"Quit", [](MenuSkinTest& t) { t.HoldBack(); }, "NoQuit"},
+    ::testing::Values(DialogCase{"GarageAfterARun", [](MenuSkinTest&) {}, "Play2Btn"},
+                      DialogCase{"Quit", [](MenuSkinTest& t) { t.HoldBack(); }, "NoQuit"},
                       DialogCase{"Mission", [](MenuSkinTest& t) { t.OpenMission(); }, "GoBtn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
