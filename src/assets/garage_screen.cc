@@ -33,6 +33,8 @@ constexpr glm::vec4 kRefusal{0.55f, 0.08f, 0.08f, 0.96f};
 constexpr int kBurstPieces = 12;
 // The rows of an upgrade panel: one attribute each, stacked.
 constexpr float kRowWidth = 380, kRowStep = 176;
+// Short enough to leave a clear gap under the upgrade panel, which ends 200 units above the bottom.
+constexpr float kPlayHeight = 130;
 
 // A price on a button: a coin, then the figure, its label named after the field that reads it.
 Label& PriceOn(engine::Button& button, const char* priceName, float fontSize) {
@@ -296,7 +298,7 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   garage.buyCarButton = &buy.gameObject();
 
   engine::Button& play = MakeAnimatedButton(
-      "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, 160}, {1, 1}}, Text(GameText::Play),
+      "Play2Btn", screen, {kBottomRight, {-40, -40}, {400, kPlayHeight}, {1, 1}}, Text(GameText::Play),
       [&garage] { garage.Play2Btn(); }, colors::kGood, garage.play2Anim);
   // The garage is a step on the way to a run, back from a run as from the main screen: a keyboard
   // player's Enter goes on to the modes, not back to where they came from.

@@ -21,8 +21,10 @@
 #include "platform/core/number_text.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/ui_system.h"
 #include "run/flight_figures.h"
 #include "services/reklam_script.h"
 #include "services/settings_keys.h"
@@ -478,6 +480,36 @@ TEST_F(UpgradeTest, WithNothingOnOfferTheWatchVideoButtonShowsAndNoBadge) {
   EXPECT_FALSE(GarageShows("Abilities/videoIzleBtn"));
   EXPECT_TRUE(GarageShows("Abilities/Rows/Manevra/BuyManevra/Free"));
 }
+
+// The space between two screen rectangles, along whichever axis parts them; below zero they overlap.
+float GapBetween(const engine::Rect& a, const engine::Rect& b) {
+  return std::max({b.x - a.max().x, a.x - b.max().x, b.y - a.max().y, a.y - b.max().y});
+}
+
+struct ScreenShape {
+  const char* name;
+  int width, height;
+};
+
+class GarageShapeTest : public GarageTest, public ::testing::WithParamInterface<ScreenShape> {};
+
+// The upgrade panel and the Play button share the right-hand column; on a wide monitor as on a tall
+// phone they must stand apart, not touch.
+TEST_P(GarageShapeTest, TheUpgradePanelStandsClearOfPlay) {
+  runtime().ui().SetScreenSize(GetParam().width, GetParam().height);
+  OpenGarage();
+  Step();
+  const auto rectOf = [this](const char* path) {
+    return engine::RectTransform::ScreenRectOf(*scene().FindPath(std::string(kGarage) + "/" + path));
+  };
+  const float pixelsPerUnit = static_cast<float>(GetParam().height) / 1080;
+  EXPECT_GE(GapBetween(rectOf("Abilities"), rectOf("Play2Btn")), 20 * pixelsPerUnit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Garage, GarageShapeTest,
+                         ::testing::Values(ScreenShape{"Monitor16by9", 1280, 720},
+                                           ScreenShape{"Phone19point5by9", 2340, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class LegacyPanelTest : public GarageTest {
  protected:
