@@ -133,9 +133,11 @@ void BuildStreaksAndCombo(GameCanvas& hub, Transform& hud) {
   hub.tersSeritText =
       &MakeLabel("tersSeritText", opposite.transform(), {kTopCenter, {0, 46}, {280, 64}}, "0", 56);
 
-  // On the right, clear of the career panel and of the road ahead of the craft.
-  GameObject& combo =
-      Hidden(MakePanel("comboContainer", hud, {{1, 0.5f}, {-40, -130}, {300, 150}, {1, 0.5f}}));
+  // On the right, clear of the career panel and of the road ahead of the craft; a dark plate keeps the
+  // yellow count readable against a pale sky.
+  GameObject& combo = Hidden(MakeImage("comboContainer", hud, {{1, 0.5f}, {-40, -130}, {300, 150}, {1, 0.5f}},
+                                       colors::kPanel, "rounded")
+                                 .gameObject());
   hub.comboContainer = &combo;
   hub.comboText =
       &MakeLabel("comboText", combo.transform(), {kTopCenter, {0, 0}, {300, 100}}, "x2", 96, colors::kAccent);

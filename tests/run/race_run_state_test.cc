@@ -30,6 +30,16 @@ class RaceRunStateTest : public RaceFlightTest {
     FlyAtSafeHeight();
     MakeCraftUntouchable();
   }
+  // Where the object's image or label comes in the UI's draw order; -1 when it is not drawn.
+  int DrawOrder(const engine::GameObject& object) {
+    const std::vector<engine::UiDrawItem>& items = runtime().ui().DrawList();
+    for (size_t i = 0; i < items.size(); ++i) {
+      const engine::Component* drawn = items[i].image ? static_cast<const engine::Component*>(items[i].image)
+                                                      : static_cast<const engine::Component*>(items[i].label);
+      if (&drawn->gameObject() == &object) return static_cast<int>(i);
+    }
+    return -1;
+  }
 };
 
 struct ShownSpeed {
@@ -297,19 +307,25 @@ TEST_F(RaceRunStateTest, ThePopUpsDrawAboveTheCareerPanel) {
        {run().comboContainer, run().scoreComboObj, run().timeComboObj, run().checkTimeObj})
     popUp->SetActive(true);
   Step();
-  const std::vector<engine::UiDrawItem>& items = runtime().ui().DrawList();
-  auto order = [&items](const engine::GameObject& object) {
-    for (size_t i = 0; i < items.size(); ++i) {
-      const engine::Component* drawn = items[i].image ? static_cast<const engine::Component*>(items[i].image)
-                                                      : static_cast<const engine::Component*>(items[i].label);
-      if (&drawn->gameObject() == &object) return static_cast<int>(i);
-    }
-    return -1;
-  };
-  const int panel = order(*run().levelCanvas);
+  const int panel = DrawOrder(*run().levelCanvas);
   ASSERT_GE(panel, 0);
   for (const engine::Label* popUp : {run().comboText, run().scoreCombo, run().timeCombo, run().checkTime})
-    EXPECT_GT(order(popUp->gameObject()), panel) << popUp->gameObject().name();
+    EXPECT_GT(DrawOrder(popUp->gameObject()), panel) << popUp->gameObject().name();
+}
+
+// The yellow count is lost against a pale sky on its own: it stands on a dark plate drawn under it.
+TEST_F(RaceRunStateTest, TheComboCountStandsOnADarkPlate) {
+  StartRace([] { Write(kMod.key, 0); });
+  run().comboContainer->SetActive(true);
+  Step();
+  const engine::Image* plate = run().comboContainer->GetComponent<engine::Image>();
+  ASSERT_NE(plate, nullptr);
+  const float lightness = (plate->color.x + plate->color.y + plate->color.z) / 3;
+  EXPECT_LT(lightness, 0.3f);
+  EXPECT_GE(plate->color.w, 0.6f);
+  const int behind = DrawOrder(*run().comboContainer);
+  ASSERT_GE(behind, 0);
+  EXPECT_GT(DrawOrder(run().comboText->gameObject()), behind);
 }
 
 }  // namespace
