@@ -199,10 +199,12 @@ GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText 
 
 void BuildHints(GameCanvas& hub, Transform& hud) {
   auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
-  // Just above the throttle it points at, and low over the road for the height.
+  // Just above the throttle it points at. The height hint asks the player to watch the craft and the
+  // shadow under it, which both cameras show in the lower half, so it sits up in the sky, under the
+  // career panel and clear of the aim mark on the horizon.
   hints.throttleHint =
       &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
-  hints.heightHint = &Hint("heightHint", hud, {kCenter, {0, 230}, {760, 90}}, GameText::HeightHint);
+  hints.heightHint = &Hint("heightHint", hud, {kTopCenter, {0, 372}, {760, 76}}, GameText::HeightHint);
 }
 
 void BuildPauseOverlay(GameCanvas& hub) {

@@ -5,7 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
+#include "platform/render/camera.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/rect_transform.h"
+#include "race_helpers.h"
+#include "run/game_canvas.h"
+#include "run/tile_manager.h"
 #include "services/settings_keys.h"
 #include "support/race_fixture.h"
 
@@ -67,6 +75,52 @@ TEST_F(FirstRunHintsTest, TheEndOfTheRunTakesTheHintAwayAndTeachesNothing) {
   EXPECT_FALSE(ThrottleHint()) << "the run is over";
   EXPECT_EQ(Read(kHintsLearned), 0) << "and nothing was learned";
 }
+
+struct Spot {
+  float x, height;
+};
+
+class HintPlacementTest : public testing_support::RaceFlightTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // Where a point of the world shows through the camera the player flies with, in screen pixels.
+  glm::vec2 OnScreen(const glm::vec3& point) {
+    const engine::Camera& camera = run().headCamera->enabled() ? *run().headCamera : *run().topCamera;
+    return glm::vec2(camera.WorldToScreenPoint(point, kScreen));
+  }
+  static bool Inside(const engine::Rect& rect, glm::vec2 point, float margin) {
+    return point.x > rect.x - margin && point.x < rect.max().x + margin && point.y > rect.y - margin &&
+           point.y < rect.max().y + margin;
+  }
+  static constexpr glm::vec2 kScreen{1920, 1080};
+};
+
+// The height hint asks the player to watch the shadow under the craft, so in either camera, wherever
+// the craft flies across the road and down to the floor, neither the shadow nor the craft is under it.
+TEST_P(HintPlacementTest, TheHeightHintLeavesTheCraftAndItsShadowInSight) {
+  StartRace([] {
+    Write(kMod.key, 0);
+    Write(kCamera.key, GetParam());
+  });
+  StopTheRoad();
+  engine::GameObject& hint = *scene().FindPath("GameCanvas/heightHint");
+  hint.SetActive(true);
+  const engine::GameObject& shadow = *scene().Find("CraftShadow");
+  MakeCraftUntouchable();
+  for (const Spot spot : {Spot{-8, TileManager::kCraftHeight}, Spot{0, TileManager::kCraftHeight},
+                          Spot{8, TileManager::kCraftHeight}, Spot{-8, -5}, Spot{0, -5}, Spot{8, -5}}) {
+    craft().transform().SetPosition({spot.x, spot.height, 0});
+    Step(60);  // the chase camera has caught up
+    const engine::Rect covered = engine::RectTransform::ScreenRectOf(hint);
+    constexpr float kRingRadius = 60;
+    EXPECT_FALSE(Inside(covered, OnScreen(shadow.transform().position()), kRingRadius))
+        << "shadow of a craft at x " << spot.x << ", height " << spot.height;
+    EXPECT_FALSE(Inside(covered, OnScreen(craft().transform().position()), kRingRadius))
+        << "craft at x " << spot.x << ", height " << spot.height;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, HintPlacementTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "TopView" : "ChaseView"; });
 
 }  // namespace
 }  // namespace game
