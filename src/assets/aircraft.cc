@@ -81,7 +81,7 @@ void AddEffects(GameObject& craft, const AircraftLook& look, PlaneTrigger& trigg
   trigger.patlamaObje = &blast.gameObject();
   engine::ParticleEmitter& smoke = AddEmitter(craft, "dumanObje", {0, 0.2f, tail});
   smoke.stream = effects::Smoke();
-  smoke.rate = 22;
+  smoke.rate = 40;
   trigger.dumanObje = &smoke.gameObject();
   effects.roadEmitters = {&blast, &smoke};
 

@@ -6,7 +6,7 @@ namespace {
 using engine::ParticleBurst;
 
 constexpr glm::vec4 kFlameCore{1, 0.72f, 0.2f, 1}, kFlameEdge{0.75f, 0.1f, 0.02f, 0.1f};
-constexpr glm::vec4 kSmokeDark{0.22f, 0.22f, 0.24f, 0.6f}, kSmokeThin{0.5f, 0.5f, 0.52f, 0};
+constexpr glm::vec4 kSmokeDark{0.22f, 0.22f, 0.24f, 0.38f}, kSmokeThin{0.5f, 0.5f, 0.52f, 0};
 
 // Flame that blows out round from a point and dies into dark red.
 ParticleBurst Fireball(int count, float outward, float sizeStart, float sizeEnd, float lifeMax) {
@@ -94,16 +94,18 @@ ParticleBurst NitroFlame() {
   return Jet(10, 0.14f, 0.14f, {0.8f, 0.92f, 1, 0.75f}, {0.2f, 0.45f, 1, 0});
 }
 
+// The craft flies on and leaves its smoke behind, between it and the chase camera: many small, thin,
+// short-lived puffs read as smoke and let the craft show through, where a few big ones hid it.
 ParticleBurst Smoke() {
   ParticleBurst burst;
-  burst.spread = glm::vec3(0.3f);
-  burst.velocity = {0, 2.2f, 0};
-  burst.velocitySpread = {0.8f, 0.5f, 0.8f};
+  burst.spread = glm::vec3(0.2f);
+  burst.velocity = {0, 1.6f, 0};
+  burst.velocitySpread = {0.6f, 0.4f, 0.6f};
   burst.drag = 0.5f;
-  burst.lifeMin = 1;
-  burst.lifeMax = 1.6f;
-  burst.sizeStart = 0.5f;
-  burst.sizeEnd = 2;
+  burst.lifeMin = 0.5f;
+  burst.lifeMax = 0.8f;
+  burst.sizeStart = 0.2f;
+  burst.sizeEnd = 0.55f;
   burst.colorStart = kSmokeDark;
   burst.colorEnd = kSmokeThin;
   burst.unlit = false;
@@ -120,10 +122,10 @@ ParticleBurst HitDebris() {
 
 ParticleBurst HitSmoke() {
   ParticleBurst burst = Smoke();
-  burst.count = 5;
+  burst.count = 8;
   burst.outward = 2;
-  burst.sizeStart = 0.6f;
-  burst.sizeEnd = 1.8f;
+  burst.sizeStart = 0.35f;
+  burst.sizeEnd = 0.9f;
   return burst;
 }
 

@@ -14,16 +14,19 @@
 namespace engine {
 namespace {
 
+// Enough corners that a puff grown large still reads as round, not as a flat hexagon.
+constexpr int kPuffCorners = 10;
+
 Mesh MakePuff() {
   Mesh mesh;
   mesh.name = "particlePuff";
-  glm::vec3 corners[6];
-  for (int i = 0; i < 6; ++i) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(i) / 6;
+  glm::vec3 corners[kPuffCorners];
+  for (int i = 0; i < kPuffCorners; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kPuffCorners;
     corners[i] = {std::cos(angle), std::sin(angle), 0};
   }
   // Wound so that the face looks along -z, towards the view it is turned to.
-  for (int i = 1; i < 5; ++i) mesh.AddTriangle(corners[0], corners[i + 1], corners[i]);
+  for (int i = 1; i < kPuffCorners - 1; ++i) mesh.AddTriangle(corners[0], corners[i + 1], corners[i]);
   return mesh;
 }
 
