@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/scene.h"
+#include "core/sequence_runner.h"
 #include "platform/core/time.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "core/sequence_runner.h"
 
 namespace engine {
 
