@@ -77,6 +77,7 @@ class Scene : public Service<Scene> {
   using DestroyListener = std::function<void(const GameObject&)>;
   void AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
 
+  // The running timed sequences; their runner is the engine's own (components start them).
   SequenceRunner& sequences();
   // Components in creation order, destroyed ones excluded after the end of the frame.
   const std::vector<Component*>& components() const { return components_; }
