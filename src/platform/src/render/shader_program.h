@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/render/gl.h"
+#include "render/gl.h"
 
 namespace engine {
 
