@@ -204,7 +204,7 @@ void BuildHints(GameCanvas& hub, Transform& hud) {
   // career panel and clear of the aim mark on the horizon.
   hints.throttleHint =
       &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
-  hints.heightHint = &Hint("heightHint", hud, {kTopCenter, {0, 372}, {760, 76}}, GameText::HeightHint);
+  hints.heightHint = &Hint("heightHint", hud, {kTopCenter, {0, 364}, {760, 72}}, GameText::HeightHint);
 }
 
 void BuildPauseOverlay(GameCanvas& hub) {
