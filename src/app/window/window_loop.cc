@@ -14,6 +14,7 @@
 #include "assets/game_icon.h"
 #include "assets/garage_screen.h"
 #include "assets/run_pause.h"
+#include "assets/sound_clips.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
 #include "platform/system/end_request.h"
@@ -154,6 +155,9 @@ std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
   window_->Swap();
   if (drawn_ == 1) measuredSince_ = SDL_GetPerformanceCounter();  // the first frame uploads everything
   if (afterDraw_) afterDraw_();
+  // The start-up left the sounds unmade; each frame makes one not heard yet, so they are ready
+  // before a run needs them instead of costing the first frame.
+  game::assets::MakeNextSound();
   PaceFrame(frameStart);
   if (runtime.application().quitRequested()) return Finish();
   return std::nullopt;
