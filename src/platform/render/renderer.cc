@@ -36,8 +36,13 @@ bool ContextIsRecentEnough() {
 std::unique_ptr<Renderer> Renderer::Create() {
   if (!ContextIsRecentEnough()) return nullptr;
   std::unique_ptr<Renderer> renderer(new Renderer());
-  if (!renderer->world_.Init() || !renderer->ui_.Init()) return nullptr;
+  renderer->world_.Init();
+  renderer->ui_.Init();
   return renderer;
+}
+
+bool Renderer::Ready() {
+  return world_.FinishPrograms() && ui_.FinishPrograms();
 }
 
 void Renderer::SetRenderScale(float scale) {

@@ -235,11 +235,17 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-bool UiRenderer::Init() {
+bool UiRenderer::FinishPrograms() {
+  for (ShaderProgram& program : programs_)
+    if (!program.Finish()) return false;
+  return true;
+}
+
+void UiRenderer::Init() {
   static_assert(kKinds == 3 + kSprites.size(), "a program for plain, text, each sprite and the shadow");
   for (int kind = 0; kind < kKinds; ++kind) {
     const std::string fragment = "const int kKind = " + std::to_string(kind) + ";\n" + kFragment;
-    if (!programs_[kind].Build("ui", kVertex, fragment)) return false;
+    programs_[kind].Start("ui", kVertex, fragment);
   }
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -259,7 +265,6 @@ bool UiRenderer::Init() {
                           Offset(attributes[location].offset));
   }
   glBindVertexArray(0);
-  return true;
 }
 
 int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens) {
