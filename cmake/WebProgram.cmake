@@ -1,10 +1,10 @@
 # The game linked for the browser: jetlane.js, jetlane.wasm and jetlane.data (the fonts), which a page
 # loads after setting up `Module` with its canvas. WebGL 2 is OpenGL ES 3.0 straight away; OpenAL plays
-# through Web Audio; saved files live on IndexedDB (src/platform/web/page.js).
+# through Web Audio; saved files live on IndexedDB (src/platform/src/web/page.js).
 set(JETLANE_FONT_FILE /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "The font the web build ships")
 set(JETLANE_TITLE_FONT_FILE /usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf
     CACHE FILEPATH "The titles' font the web build ships")
-set(JETLANE_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/src/platform/web/page.js)
+set(JETLANE_PAGE_SCRIPT ${PROJECT_SOURCE_DIR}/src/platform/src/web/page.js)
 set_target_properties(jetlane PROPERTIES SUFFIX ".js")
 target_link_options(
   jetlane PRIVATE

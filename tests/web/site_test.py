@@ -131,15 +131,23 @@ class SiteTest(unittest.TestCase):
         time.sleep(1.2)  # the results count up before their buttons answer
         page.tap("FinishCanvas/Forward")
         page.wait_for_state(lambda s: menu_screen(s) == "arabaEkran", "the garage after the results")
-        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/Money/moneyText")["text"], str(banked))
+        self.assert_text_shows(page, "MenuCanvas/arabaEkran/Money/moneyText", str(banked))
 
         page.wait_until(f"Module.jetlaneSynced > {synced}", timeout=10)
         page.reload()
         self.assertEqual(page.request(cmd="settings.get", key="money")["int"], banked, "the money after a reload")
         page.tap("MenuCanvas/anaEkran/Play1")
         page.wait_for_state(lambda s: menu_screen(s) == "arabaEkran", "the garage after a reload")
-        self.assertEqual(page.request(cmd="find", path="MenuCanvas/arabaEkran/Money/moneyText")["text"], str(banked))
+        self.assert_text_shows(page, "MenuCanvas/arabaEkran/Money/moneyText", str(banked))
         self.assert_clean(page)
+
+    def assert_text_shows(self, page, path, expected, timeout=5):
+        """A label shows its figure within a few frames of its screen appearing (the screen's first frame
+        writes it)."""
+        deadline = time.monotonic() + timeout
+        while (shown := page.request(cmd="find", path=path)["text"]) != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(shown, expected, path)
 
     def hold_three_fingers(self, page):
         """The stick pushed right, the throttle slid up and nitro held, by three fingers at once."""

@@ -204,6 +204,7 @@ int WindowLoop::DueFrames() {
 void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed) {
   SyncScreenSize(runtime);
   if (player_) {
+    tappedKeys_.clear();  // a replay brings its own keys
     for (int frame = 0; frame < frames && !player_->done(); ++frame) frames_->Step(*player_);
     renderer_->Render(runtime.ui(), drawable_);
     return;
@@ -215,6 +216,8 @@ void WindowLoop::RunFrames(engine::Runtime& runtime, int frames, float frameTime
   if (helpWanted_) help_.Update(runtime, playerActed);
   const bool playing = !helpWasUp && !help_.showing();
   for (int frame = 0; playing && frame < frames; ++frame) frames_->Step(frameTime, &controls_);
+  // A tap waits for the first frame that can see it; one that took the help panel down is spent.
+  if (!playing || frames > 0) tappedKeys_.clear();
   renderer_->Render(runtime.ui(), drawable_);
 }
 
@@ -227,7 +230,6 @@ DeviceState WindowLoop::ReadDevices(engine::Runtime& runtime) {
   keys_.assign(keys, keys + keyCount);
   for (const SDL_Scancode tapped : tappedKeys_)
     if (tapped < keyCount) keys_[tapped] = 1;
-  tappedKeys_.clear();
   devices.keys = keys_;
   const engine::GamepadState pad = runtime.input().gamepad();
   devices.stick = pad.stick;

@@ -81,7 +81,7 @@ class WindowLoop {
   // For each frame, what reaches the game (the desktop's controls or the autopilot's, or the
   // replay's) and a frame of the game, recorded when a recorder listens; then the drawing of the last.
   void RunFrames(engine::Runtime& runtime, int frames, float frameTime, bool playerActed);
-  // The keyboard and pads as this pass finds them, with keys tapped since the last pass held.
+  // The keyboard and pads as this pass finds them, with keys tapped since the last frame held.
   DeviceState ReadDevices(engine::Runtime& runtime);
   void ScaleMouseToDrawable(SDL_Event& event) const;
   void SyncScreenSize(engine::Runtime& runtime);

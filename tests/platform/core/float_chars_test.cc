@@ -1,4 +1,4 @@
-#include "platform/core/float_chars.h"
+#include "core/float_chars.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/float_chars.h"
+#include "core/float_chars.h"
 
 namespace engine {
 namespace {
