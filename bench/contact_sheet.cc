@@ -59,10 +59,20 @@ void MeetACar(bench::HeadlessGame& game) {
   car.SetActive(true);
 }
 
+// The nitro held as a thumb holds its button, for half a second of flame.
+void HoldNitro(bench::HeadlessGame& game) {
+  game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
+  Seconds(game, 0.5f);
+}
+
 struct Screen {
   std::string_view name;
   Stage stage;
+  // A phone held sideways is far wider than the desktop window, which shows the craft smaller.
+  glm::ivec2 window{1280, 720};
 };
+
+constexpr glm::ivec2 kPhoneWindow{844, 390};
 
 const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens{
@@ -117,7 +127,23 @@ const std::vector<Screen>& Screens() {
          game.LoadAndRunFirstFrame(game::kRaceScene);
          Seconds(game, 5);
        }},
+      {"race-nitro",
+       [](bench::HeadlessGame& game) {
+         Race(game, 0, 0);
+         HoldNitro(game);
+       }},
+      {"race-nitro-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 0, 0);
+         HoldNitro(game);
+       },
+       kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
+      {"race-top-nitro",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 1);
+         HoldNitro(game);
+       }},
       {"pause",
        [](bench::HeadlessGame& game) {
          Race(game, 0, 0);
@@ -159,6 +185,7 @@ int Shoot(const Screen& screen, const std::string& file) {
   options.screenshot = file;
   options.frames = 3;
   options.fixedFrameTime = true;
+  options.windowSize = screen.window;
   const auto loop = app::WindowLoop::Open(options);
   if (!loop) return 1;
   return loop->Run(game.runtime());

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "app/replay/ghost.h"
 #include "assets/application_state.h"
 #include "assets/scenes.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -28,7 +29,9 @@ HeadlessGame::HeadlessGame() {
 }
 
 void HeadlessGame::Frame() {
+  if (ghost_) ghost_->BeforeFrame();
   runtime_->Frame(kFrameTime);
+  if (ghost_) ghost_->AfterFrame();
 }
 
 void HeadlessGame::Frames(int count) {

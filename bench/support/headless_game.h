@@ -7,6 +7,10 @@
 
 #include "platform/runtime/runtime.h"
 
+namespace app {
+class Ghost;
+}  // namespace app
+
 namespace bench {
 
 class HeadlessGame {
@@ -19,6 +23,7 @@ class HeadlessGame {
   engine::Runtime& runtime() { return *runtime_; }
   engine::Scene& scene() { return runtime_->scene(); }
 
+  // A frame, with the ghost's around it when one flies.
   void Frame();
   void Frames(int count);
   // A scene load as the game makes one: at the end of a frame, the new scene's first frame after it.
@@ -27,8 +32,13 @@ class HeadlessGame {
   // The race's controls as a finger would set them.
   void SetThrottle(float value);
 
+  // The best run's ghost flies beside every race from the next scene load on; it must outlive the
+  // frames.
+  void FlyGhost(app::Ghost& ghost) { ghost_ = &ghost; }
+
  private:
   std::unique_ptr<engine::Runtime> runtime_;
+  app::Ghost* ghost_ = nullptr;
 };
 
 }  // namespace bench

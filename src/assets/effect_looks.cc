@@ -87,8 +87,11 @@ ParticleBurst PropellerExhaust() {
   return burst;
 }
 
+// Short, thin and see-through: the chase camera sits a few units behind the exhaust and closes in
+// under nitro, so a longer or fuller flame streams between it and the craft and hides the craft.
+// This one dies about a third of a craft's length behind the nozzle and fades out as it goes.
 ParticleBurst NitroFlame() {
-  return Jet(18, 0.2f, 0.34f, {0.8f, 0.92f, 1, 1}, {0.2f, 0.45f, 1, 0.4f});
+  return Jet(10, 0.14f, 0.14f, {0.8f, 0.92f, 1, 0.75f}, {0.2f, 0.45f, 1, 0});
 }
 
 ParticleBurst Smoke() {

@@ -1,5 +1,6 @@
 #include "assets/garage_screen.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -86,81 +87,97 @@ Column BuildColumn(Transform& panel, float y, const ColumnNames& names, float sc
   return column;
 }
 
-constexpr ColumnNames kEngineColumn{"Engine",         "sliderMoneyText", GameText::Engine, "engineSlider",
-                                    "engineRateText", "BuyEngine",       "buyEngineText"};
-constexpr ColumnNames kBrakeColumn{"Brake",         "sliderBrakingText", GameText::Brakes, "brakeSlider",
-                                   "brakeRateText", "BuyBrake",          "buyBrakeText"};
-constexpr ColumnNames kManevraColumn{"Manevra",       "sliderHandlingText", GameText::Handling,
-                                     "manevraSlider", "manevraRateText",    "BuyManevra",
-                                     "buyManevraText"};
+constexpr std::array<ColumnNames, 3> kColumns{{
+    {"Engine", "sliderMoneyText", GameText::Engine, "engineSlider", "engineRateText", "BuyEngine",
+     "buyEngineText"},
+    {"Brake", "sliderBrakingText", GameText::Brakes, "brakeSlider", "brakeRateText", "BuyBrake",
+     "buyBrakeText"},
+    {"Manevra", "sliderHandlingText", GameText::Handling, "manevraSlider", "manevraRateText", "BuyManevra",
+     "buyManevraText"},
+}};
 
-// Wires a panel's three columns to the component's fields of the same names.
-void Wire(UpgradeWidgets& panel, const Column& engine, const Column& brake, const Column& manevra) {
-  panel.engineSlider = engine.slider;
-  panel.brakeSlider = brake.slider;
-  panel.manevraSlider = manevra.slider;
-  panel.engineRateText = engine.rateText;
-  panel.brakeRateText = brake.rateText;
-  panel.manevraRateText = manevra.rateText;
-  panel.buyEngineText = engine.buyText;
-  panel.buyBrakeText = brake.buyText;
-  panel.buyManevraText = manevra.buyText;
-  panel.engineAnim = engine.anim;
-  panel.brakeAnim = brake.anim;
-  panel.manevraAnim = manevra.anim;
+// Wires a panel's three columns, in the order of `kColumns`, to the component's fields of the same names.
+void Wire(UpgradeWidgets& panel, const std::array<Column, 3>& columns) {
+  const std::array<UpgradeWidgets::Row, 3> rows{UpgradeWidgets::kEngineRow, UpgradeWidgets::kBrakeRow,
+                                                UpgradeWidgets::kManevraRow};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    panel.*rows[i].slider = columns[i].slider;
+    panel.*rows[i].rateText = columns[i].rateText;
+    panel.*rows[i].buyText = columns[i].buyText;
+    panel.*rows[i].anim = columns[i].anim;
+  }
+}
+
+// What tells the two upgrade panels apart: where they sit, how they look, and their gauges' scale.
+struct PanelLook {
+  const char* name;
+  Place place;
+  glm::vec4 colour;
+  bool blocksPointer;
+  float inset;  // of the title and the rows from the panel's left edge
+  float titleWidth;
+  float scale;
+};
+
+// The upgrade panel's heading stops where its free-money button begins, so a long one shrinks instead of
+// running under it.
+constexpr PanelLook kUpgradeLook{
+    "Abilities", {kTopRight, {-40, 280}, {440, 600}, {1, 0}}, colors::kPanel, false, 30, 210, 10};
+constexpr PanelLook kLegacyLook{
+    "EskiAbility", {kCenter, {0, 0}, {460, 680}}, colors::kDialog, true, 40, 380, 100};
+
+template <class Shown>
+struct BuiltPanel {
+  engine::Image& face;
+  Shown& shown;
+  std::array<Column, 3> columns;
+};
+
+// A panel of either kind: its face and component, the title, and the three columns wired to the
+// component's buy operations and fields.
+template <class Shown>
+BuiltPanel<Shown> BuildPanel(Transform& screen, const PanelLook& look) {
+  engine::Image& face = MakeImage(look.name, screen, look.place, look.colour, "rounded");
+  face.raycastBlocker = look.blocksPointer;
+  auto& shown = face.gameObject().AddComponent<Shown>();
+  MakeLabel("Title", face.transform(), {kTopLeft, {look.inset, 16}, {look.titleWidth, 50}, {0, 0}},
+            Text(GameText::Upgrades), 40, colors::kWhite, Align::Left);
+  Transform& rows =
+      MakePanel("Rows", face.transform(), {kTopLeft, {look.inset, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
+          .transform();
+  const std::array<void (Shown::*)(), 3> buys{&Shown::BuyEngine, &Shown::BuyBrake, &Shown::BuyManevra};
+  std::array<Column, 3> columns{};
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    columns[i] = BuildColumn(rows, static_cast<float>(i) * kRowStep, kColumns[i], look.scale,
+                             [&shown, buy = buys[i]] { (shown.*buy)(); });
+  Wire(shown, columns);
+  return {face, shown, columns};
 }
 
 // Made before the garage's own component, so its first start (which may convert old saved levels)
 // comes before the garage first shows them.
 std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
-  engine::Image& panel =
-      MakeImage("Abilities", screen, {kTopRight, {-40, 280}, {440, 600}, {1, 0}}, colors::kPanel, "rounded");
-  auto& abilities = panel.gameObject().AddComponent<Abilities>();
-  // The heading stops where the free-money button begins, so a long one shrinks instead of running
-  // under it.
-  MakeLabel("Title", panel.transform(), {kTopLeft, {30, 16}, {210, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
-            colors::kWhite, Align::Left);
-  Transform& rows =
-      MakePanel("Rows", panel.transform(), {kTopLeft, {30, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
-          .transform();
-  const Column engine = BuildColumn(rows, 0, kEngineColumn, 10, [&abilities] { abilities.BuyEngine(); });
-  const Column brake = BuildColumn(rows, kRowStep, kBrakeColumn, 10, [&abilities] { abilities.BuyBrake(); });
-  const Column manevra =
-      BuildColumn(rows, 2 * kRowStep, kManevraColumn, 10, [&abilities] { abilities.BuyManevra(); });
-  Wire(abilities, engine, brake, manevra);
-  int k = 0;
-  for (const Column* column : {&engine, &brake, &manevra})
-    abilities.freeObjeler[k++] = &Badge("Free", column->button->transform(),
-                                        {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, Text(GameText::Free));
+  const BuiltPanel<Abilities> panel = BuildPanel<Abilities>(screen, kUpgradeLook);
+  Abilities& abilities = panel.shown;
+  for (std::size_t k = 0; k < panel.columns.size(); ++k)
+    abilities.freeObjeler[k] = &Badge("Free", panel.columns[k].button->transform(),
+                                      {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, Text(GameText::Free));
   // While nothing is on offer, the panel offers the garage's free money in its place.
   engine::Button& video = MakeButton(
-      "videoIzleBtn", panel.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}},
+      "videoIzleBtn", panel.face.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}},
       Text(GameText::VideoForMoney), [] { CarMenu::Instance->ReklamIzle(); }, colors::kGood);
   abilities.videoIzleBtn = &video.gameObject();
   abilities.videoIzleBtn->SetActive(false);
-  return {engine.heading, brake.heading, manevra.heading};
+  return {panel.columns[0].heading, panel.columns[1].heading, panel.columns[2].heading};
 }
 
 // The older panel, on the scale of 100, carried switched off: nothing in the game shows it.
 void BuildLegacyPanel(Transform& screen) {
-  engine::Image& panel =
-      MakeImage("EskiAbility", screen, {kCenter, {0, 0}, {460, 680}}, colors::kDialog, "rounded");
-  panel.raycastBlocker = true;
-  auto& legacy = panel.gameObject().AddComponent<EskiAbility>();
-  MakeLabel("Title", panel.transform(), {kTopLeft, {40, 16}, {380, 50}, {0, 0}}, Text(GameText::Upgrades), 40,
-            colors::kWhite, Align::Left);
-  Transform& rows =
-      MakePanel("Rows", panel.transform(), {kTopLeft, {40, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
-          .transform();
-  const Column engine = BuildColumn(rows, 0, kEngineColumn, 100, [&legacy] { legacy.BuyEngine(); });
-  const Column brake = BuildColumn(rows, kRowStep, kBrakeColumn, 100, [&legacy] { legacy.BuyBrake(); });
-  const Column manevra =
-      BuildColumn(rows, 2 * kRowStep, kManevraColumn, 100, [&legacy] { legacy.BuyManevra(); });
-  Wire(legacy, engine, brake, manevra);
+  const BuiltPanel<EskiAbility> panel = BuildPanel<EskiAbility>(screen, kLegacyLook);
   // It refreshes itself only after its own purchases, so it starts out showing what it would show for
   // the aircraft the garage opens on, not the labels' placeholders.
-  legacy.ShowAircraft(ReadMyCar());
-  panel.gameObject().SetActive(false);
+  panel.shown.ShowAircraft(ReadMyCar());
+  panel.face.gameObject().SetActive(false);
 }
 
 // The card under the garage's title: the aircraft's name and its three figures with their bars.

@@ -13,4 +13,9 @@ void PauseRunInProgress() {
   run->PauseMenu();
 }
 
+bool RunPaused() {
+  const GameCanvas* run = GameCanvas::Instance;
+  return run && run->isPaused;
+}
+
 }  // namespace game

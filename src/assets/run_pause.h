@@ -8,5 +8,7 @@ namespace game {
 // Pauses the race if one is in progress; anywhere else (the menu, a run already paused or already
 // over) it does nothing.
 void PauseRunInProgress();
+// Whether a race is on and stands still under its pause flag.
+bool RunPaused();
 
 }  // namespace game

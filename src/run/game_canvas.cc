@@ -28,11 +28,6 @@
 namespace game {
 namespace {
 
-// Difficulty steps begin above these scores: 500, 1000, 2000, 4000, 8000 with the defaults.
-constexpr float kHighSpeedShown = 100;
-constexpr float kScoringSpeedShown = 60;
-constexpr float kComboWindow = 3;
-
 engine::Camera* CameraOn(const char* objectName) {
   engine::GameObject* object = engine::Find(objectName);
   return object ? object->GetComponent<engine::Camera>() : nullptr;
@@ -40,6 +35,18 @@ engine::Camera* CameraOn(const char* objectName) {
 
 void SetCameraEnabled(engine::Camera* camera, bool enabled) {
   if (camera) camera->SetEnabled(enabled);
+}
+
+// Shows a streak's badge as the streak starts and hides it as it ends; whether either happened.
+bool ShowStreakBadge(engine::GameObject& badge, RunRules::StreakStep step) {
+  using enum RunRules::StreakStep;
+  if (step != Started && step != Ended) return false;
+  badge.SetActive(step == Started);
+  return true;
+}
+
+void ShowGauge(engine::Slider& gauge, const RunRules::Drain& drain) {
+  if (drain.ran) gauge.SetValue(drain.reading);
 }
 
 }  // namespace
@@ -72,15 +79,30 @@ void GameCanvas::OnFrame() {
   if (engine::Input::Get().IsKeyHeld(engine::Key::Escape)) PauseMenu();
   const PlaneController& craft = *PlaneController::Instance;
   if (craft.isFinish) return;
-  hiz = 4 * craft.speed;
-  hizText->SetText(engine::IntText(engine::TruncateToInt(hiz)));
-  distance = zeroP->position().z / -1000;
-  distanceText->SetText(engine::OneDecimalText(distance));
+  shown_ = {};
+  ReadCraft(craft.speed, zeroP->position().z);
   EkstraKontrol();
   SkorHesap();
   Combo();
   Nos();
   if (isGorevTime) GorevKontrol();
+  ShowHud();
+}
+
+// Every figure the frame's rules changed, and only those, so that each label changes in the frame its
+// figure does.
+void GameCanvas::ShowHud() {
+  hizText->SetText(engine::IntText(engine::TruncateToInt(hiz)));
+  distanceText->SetText(engine::OneDecimalText(distance));
+  if (Counting(shown_.highSpeed)) highSpeedText->SetText(engine::OneDecimalText(hsTimer));
+  if (Counting(shown_.oppositeLane)) tersSeritText->SetText(engine::OneDecimalText(tsTimer));
+  if (shown_.score) scoreText->SetText(engine::IntText(static_cast<long long>(std::nearbyint(score))));
+  ShowGauge(*comboSlider, shown_.combo);
+  ShowGauge(*nosSlider, shown_.nitro);
+  if (!shown_.mission.ran) return;
+  yolSlider->SetValue(RoadDone());
+  kalanYolText->SetText(engine::OneDecimalText(kalanYol).Append("km"));
+  kalanTimeText->SetText(engine::OneDecimalText(shown_.mission.reading));
 }
 
 void GameCanvas::PauseMenu() {
@@ -109,94 +131,37 @@ void GameCanvas::Finito() {
 
 void GameCanvas::OyunModAtama() {
   if (!Has(kMod)) Write(kMod.key, 0);
-  mod = Read(kMod);
-  isHasTers = HasOncomingTraffic(runMode());
+  SetMode(Read(kMod));
   if (HasMission(runMode())) GorevAtama();
 }
 
 void GameCanvas::EkstraKontrol() {
   const float dt = engine::Time::deltaTime();
-  if (hiz > kHighSpeedShown) {
-    if (!yuksekHiz) {
-      highSpeedContainer->SetActive(true);
-      PlaneController::Instance->trailAnim->SetBool("Trail", true);
-      yuksekHiz = true;
-    }
-    hsTimer += dt;
-    highSpeedText->SetText(engine::OneDecimalText(hsTimer));
-  }
-  if (hiz < kHighSpeedShown && yuksekHiz) {
-    highSpeedContainer->SetActive(false);
-    PlaneController::Instance->trailAnim->SetBool("Trail", false);
-    highSpeedTimer += hsTimer;
-    hsTimer = 0;
-    yuksekHiz = false;
-  }
-  if (!isHasTers) return;
-  const glm::vec3 craft = target->position();
-  if (craft.x < -0.5f && craft.y < -3) {
-    if (!tersSerit) {
-      tersSeritContainer->SetActive(true);
-      tersSerit = true;
-    }
-    tsTimer += dt;
-    tersSeritText->SetText(engine::OneDecimalText(tsTimer));
-  }
-  if (tersSerit && (craft.x > -0.5f || craft.y > -3)) {
-    tersSeritContainer->SetActive(false);
-    tersSeritTimer += tsTimer;
-    tsTimer = 0;
-    tersSerit = false;
-  }
+  shown_.highSpeed = RunHighSpeed(dt);
+  if (ShowStreakBadge(*highSpeedContainer, shown_.highSpeed))
+    SetTrail(shown_.highSpeed == StreakStep::Started);
+  shown_.oppositeLane = RunOppositeLane(target->position(), dt);
+  ShowStreakBadge(*tersSeritContainer, shown_.oppositeLane);
 }
 
 void GameCanvas::SkorHesap() {
-  if (hiz > kScoringSpeedShown) {
-    score += engine::Time::deltaTime() * hiz / 15;
-    scoreText->SetText(engine::IntText(static_cast<long long>(std::nearbyint(score))));
-  }
-  if (score > static_cast<float>(scoreToNext) && zorluk < maxZorluk) {
-    scoreToNext *= 2;
-    ++zorluk;
-  }
+  shown_.score = RunScore(engine::Time::deltaTime());
 }
 
 void GameCanvas::Combo() {
-  if (!isCombo) return;
-  comboTime -= engine::Time::deltaTime();
-  comboSlider->SetValue(comboTime);
-  if (isAgainCombo) {
-    isAgainCombo = false;
-    comboTime = kComboWindow;
-  } else if (comboTime < 0) {
-    isCombo = false;
-    comboContainer->SetActive(false);
-    comboTime = kComboWindow;
-  }
+  shown_.combo = RunCombo(engine::Time::deltaTime());
+  if (shown_.combo.ranOut) comboContainer->SetActive(false);
 }
 
 void GameCanvas::Nos() {
-  if (!isNos) return;
-  nosTime -= engine::Time::deltaTime();
-  nosSlider->SetValue(nosTime);
-  if (nosTime < 0) {
-    isNos = false;
-    PlaneTrigger::Instance->nosObje->SetActive(false);
-  }
+  shown_.nitro = RunNitro(engine::Time::deltaTime());
+  if (shown_.nitro.ranOut) HideNitroFlame();
 }
 
 void GameCanvas::GorevAtama() {
-  isGorevTime = true;
   levelCanvas->SetActive(true);
-  spanwZ_Finishline = ModEkran::distanceG();
-  gorevZaman = ModEkran::timeG();
-  gorevStar = ModEkran::starG();
-  UnFinishText->SetText(engine::ShortText("Collect ").AppendInt(gorevStar));
-  oynananLevel = ReadCareerLevel(kOynananLevel);
-  if (oynananLevel >= 6) isHasTers = true;
-  kalanTime = gorevZaman * 0.55f;
-  checkTime->SetText(engine::ShortText("+").AppendFloat(gorevZaman * 0.45f).Append("s"));
-  ShowStarCount();
+  SetMission(CareerTargets());
+  ShowMission();
   engine::Transform* road = &tileManager->transform();
   const glm::quat noRotation(1, 0, 0, 0);
   engine::Instantiate(checkPointLine, {0, -6, spanwZ_Finishline * 0.5f}, noRotation)
@@ -205,16 +170,16 @@ void GameCanvas::GorevAtama() {
   engine::Instantiate(finishLine, {0, -7, spanwZ_Finishline}, noRotation).transform().SetParent(road);
 }
 
+void GameCanvas::ShowMission() {
+  UnFinishText->SetText(engine::ShortText("Collect ").AppendInt(gorevStar));
+  checkTime->SetText(engine::ShortText("+").AppendFloat(CheckpointBonus()).Append("s"));
+  ShowStarCount();
+}
+
 void GameCanvas::GorevKontrol() {
   PlaneController& craft = *PlaneController::Instance;
-  if (craft.isFinal) return;
-  const float totalKm = spanwZ_Finishline / 1000;
-  yolSlider->SetValue(distance / totalKm * 100);
-  kalanYol = totalKm - distance;
-  kalanYolText->SetText(engine::OneDecimalText(kalanYol).Append("km"));
-  kalanTime -= engine::Time::deltaTime();
-  kalanTimeText->SetText(engine::OneDecimalText(kalanTime));
-  if (kalanTime < 0) craft.EndRun(PlaneController::Outcome::TimeUp);
+  shown_.mission = RunMission(engine::Time::deltaTime(), craft.isFinal);
+  if (shown_.mission.ranOut) craft.EndRun(PlaneController::Outcome::TimeUp);
 }
 
 void GameCanvas::ShowStarCount() {
@@ -242,6 +207,21 @@ void GameCanvas::FinalCamera() {
   SetCameraEnabled(finishCam, true);
   SetCameraEnabled(headCamera, false);
   SetCameraEnabled(topCamera, false);
+}
+
+void GameCanvas::SetTrail(bool on) {
+  PlaneController::Instance->trailAnim->SetBool("Trail", on);
+}
+
+void GameCanvas::HideNitroFlame() {
+  PlaneTrigger::Instance->nosObje->SetActive(false);
+}
+
+GameCanvas::MissionTargets GameCanvas::CareerTargets() {
+  return {.distance = ModEkran::distanceG(),
+          .time = ModEkran::timeG(),
+          .stars = ModEkran::starG(),
+          .level = ReadCareerLevel(kOynananLevel)};
 }
 
 engine::Camera* GameCanvas::ActiveRunCamera() const {

@@ -1,13 +1,13 @@
-// The race scene's hub: the run state (mode, speed shown, distance, score, difficulty, health, coins,
-// stars, combo, nitro, streaks) and the HUD that shows it. Every other run component reads and writes
-// these fields through the shared instance. It also carries the career mission and the cameras.
+// The race scene's hub: it holds the run state and runs its rules every frame (both from RunRules, so
+// every other run component reads and writes the fields through the shared instance), then shows what
+// they left on the HUD. It also sets the career mission up in the scene and carries the cameras.
 #pragma once
 
 #include "platform/core/component.h"
 #include "platform/core/object_template.h"
 #include "platform/core/sequence.h"
 #include "platform/core/shared_instance.h"
-#include "services/run_mode.h"
+#include "run/run_rules.h"
 
 namespace engine {
 class Camera;
@@ -19,7 +19,7 @@ class Transform;
 
 namespace game {
 
-class GameCanvas : public engine::Component, public engine::SharedInstance<GameCanvas> {
+class GameCanvas : public engine::Component, public engine::SharedInstance<GameCanvas>, public RunRules {
  public:
   // The scene: the road's zero point, the results screen's template, the overlays and outcome banners.
   engine::Transform* zeroP = nullptr;
@@ -62,45 +62,12 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   engine::ObjectTemplate finishLine;
   engine::GameObject* tileManager = nullptr;
   engine::Transform* target = nullptr;
-  // The run state: speed shown, streaks, score, nitro, combo.
-  float hiz = 0;
-  float highSpeedTimer = 0;
-  float hsTimer = 0;
-  float tersSeritTimer = 0;
-  float tsTimer = 0;
-  float score = 0;
-  float nosTime = 5;
-  float comboTime = 3;
-  float distance = 0;
-  bool yuksekHiz = false;
-  bool tersSerit = false;
-  bool isGorevTime = false;
-  bool isCombo = false;
-  bool isNos = false;
-  bool isAgainCombo = false;
-  bool isPaused = false;
-  int health = 2;
-  int gold = 0;
-  int combo = 0;
   // Cameras and their shake.
   engine::Camera* headCamera = nullptr;
   engine::Camera* topCamera = nullptr;
   engine::Camera* finishCam = nullptr;
   float duration = 0.3f;
   float magnitude = 0.1f;
-  // Mode, career mission and difficulty.
-  int mod = 0;
-  int oynananLevel = 0;
-  float spanwZ_Finishline = 1500;
-  float gorevZaman = 100;
-  float kalanYol = 0;
-  float kalanTime = 0;
-  int gorevStar = 2;
-  int toplananStar = 0;
-  bool isHasTers = false;
-  int zorluk = 1;
-  int scoreToNext = 500;
-  int maxZorluk = 6;
 
   void OnCreate() override;
   void OnStart() override;
@@ -115,8 +82,6 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   void Finito();
 
   void OyunModAtama();
-  // What the stored mode means, read once into `mod` when the run starts.
-  RunMode runMode() const { return RunModeOf(mod); }
   void EkstraKontrol();
   void SkorHesap();
   void Combo();
@@ -136,6 +101,21 @@ class GameCanvas : public engine::Component, public engine::SharedInstance<GameC
   void ShowStarCount();
 
  private:
+  // What this frame's rules left for the HUD to show.
+  struct Shown {
+    StreakStep highSpeed = StreakStep::None;
+    StreakStep oppositeLane = StreakStep::None;
+    bool score = false;
+    Drain combo, nitro, mission;
+  };
+  Shown shown_;
+
+  void ShowHud();
+  void ShowMission();
+  // Reaches into the craft's components and the mode screen's targets.
+  static void SetTrail(bool on);
+  static void HideNitroFlame();
+  static MissionTargets CareerTargets();
   engine::Camera* ActiveRunCamera() const;
 };
 

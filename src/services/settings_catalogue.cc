@@ -26,9 +26,10 @@ void Add(std::vector<CatalogueKey>& keys, const KeyFamily<T, PrefixSize>& family
 std::vector<CatalogueKey> Build() {
   std::vector<CatalogueKey> keys;
   Add(keys, kTekSefer);
-  for (const auto* setting : {&kMoney, &kMyCar, &kYarisanCar, &kMod, &kLevel, &kOynananLevel, &kBest1,
-                              &kBest2, &kCamera, &kRate, &kHelpShown, &kHintsLearned, &kWindowX, &kWindowY,
-                              &kWindowWidth, &kWindowHeight, &kWindowMaximised, &kWindowFullscreen})
+  for (const auto* setting :
+       {&kMoney, &kMyCar, &kYarisanCar, &kMod, &kLevel, &kOynananLevel, &kBest1, &kBest2, &kCamera, &kRate,
+        &kHelpShown, &kHintsLearned, &kGhost, &kWindowX, &kWindowY, &kWindowWidth, &kWindowHeight,
+        &kWindowMaximised, &kWindowFullscreen})
     Add(keys, setting->key);
   Add(keys, kVolume.key);
   Add(keys, kCar);

@@ -112,6 +112,9 @@ inline constexpr Setting<int> kHelpShown{{"helpShown"}, 0};
 inline constexpr Setting<int> kHintsLearned{{"hintsLearned"}, 0};
 inline constexpr int kHintThrottle = 1;
 inline constexpr int kHintHeight = 2;
+// 1 while the best run of an endless mode flies beside the player's as a see-through ghost; --ghost
+// and --no-ghost set it.
+inline constexpr Setting<int> kGhost{{"ghost"}, 0};
 
 // The game window's place on the desktop: position and size as an ordinary window, in the desktop's
 // units, and 1 while it is maximised or fullscreen. Absent until a window was first shown.

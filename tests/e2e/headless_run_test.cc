@@ -91,6 +91,9 @@ TEST(HeadlessRunTest, ValuesThatWouldSlipThroughAreRefusedClearly) {
       {{"--screenshot", ""}, "--screenshot: the value is empty"},
       {{"--headless", "--replay", "session.jlr", "--seed", "3"}, "drop --seed"},
       {{"--headless", "--replay", "last", "--lang", "tr"}, "drop --lang"},
+      {{"--headless", "--replay", "last", "--ghost"},
+       "takes no --automation, --record, --autopilot or --ghost"},
+      {{"--headless", "--ghost", "--no-ghost"}, "--ghost and --no-ghost ask for opposites"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> command{JETLANE_BINARY};

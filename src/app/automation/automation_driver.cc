@@ -302,6 +302,7 @@ std::string AutomationDriver::Drag(const Json& request, Json& answer) {
 
 std::string AutomationDriver::State(const Json&, Json& answer) {
   answer.update(game::DescribeSceneState());
+  if (addState_) addState_(answer);
   return {};
 }
 

@@ -25,6 +25,8 @@ class AutomationDriver {
   // Where the game is shown inside a page: maps a point in the game's pixels to the page's, so `find`
   // also answers a widget's centre there (`screen`) for a test to touch it with real events.
   void SetPageMapping(std::function<glm::vec2(glm::vec2)> toPage) { toPage_ = std::move(toPage); }
+  // What the face adds to `state` beside the scene's own (the ghost beside the player's run).
+  void SetStateAddition(std::function<void(nlohmann::json& state)> add) { addState_ = std::move(add); }
   // Asked by a request, or by the game itself (the quit dialog).
   bool quitRequested() const { return quitRequested_ || runtime_.application().quitRequested(); }
 
@@ -65,6 +67,7 @@ class AutomationDriver {
   bool quitRequested_ = false;
   std::function<void()> runFrame_;
   std::function<glm::vec2(glm::vec2)> toPage_;
+  std::function<void(nlohmann::json& state)> addState_;
   // Presses the driver makes, kept apart from fingers and the mouse.
   static constexpr int64_t kDriverPointer = -1000;
 };

@@ -7,6 +7,7 @@
 
 #include "app/automation/automation_driver.h"
 #include "app/automation/autopilot.h"
+#include "app/replay/ghost.h"
 #include "app/replay/replay_player.h"
 #include "app/replay/replay_recorder.h"
 #include "app/session/frame_driver.h"
@@ -17,10 +18,11 @@ namespace app {
 
 namespace {
 
-int ServeAutomation(engine::Runtime& runtime, float frameTime, ReplayRecorder& recorder,
+int ServeAutomation(engine::Runtime& runtime, float frameTime, ReplayRecorder& recorder, const Ghost& ghost,
                     const std::function<void()>& runFrame) {
   AutomationDriver driver(runtime, frameTime);
   driver.SetFrameRunner(runFrame);
+  ghost.ShowInState(driver);
   std::string line;
   while (!driver.quitRequested() && !engine::EndRequest::Signal() && std::getline(std::cin, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
@@ -50,14 +52,15 @@ int RunHeadless(const AppOptions& options) {
   if (!options.replay.empty()) return PlayBack(options);
   std::unique_ptr<engine::Runtime> runtime = CreateRuntime(options, Face::Headless);
   ReplayRecorder recorder(*runtime, options, options.autopilot, ReplayLibrary(DataFolder(options)));
+  Ghost ghost(*runtime, ReplayLibrary(DataFolder(options)));
   if (!LoadFirstScene(*runtime, options)) return 2;
-  FrameDriver frames(*runtime, &recorder);
+  FrameDriver frames(*runtime, &recorder, &ghost);
   Autopilot autopilot;
   ControlSource* controls = options.autopilot ? &autopilot : nullptr;
   const auto runFrame = [&] { frames.Step(options.dt, controls); };
   int code = 0;
   if (options.automation) {
-    code = ServeAutomation(*runtime, options.dt, recorder, runFrame);
+    code = ServeAutomation(*runtime, options.dt, recorder, ghost, runFrame);
   } else {
     const int64_t frames = options.frames.value_or(0);
     for (int64_t i = 0;

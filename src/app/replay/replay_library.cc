@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/system/plain_file.h"
 #include "platform/system/saved_files.h"
+#include "services/run_mode.h"
 
 namespace app {
 namespace {
@@ -22,6 +23,12 @@ bool ReplayLibrary::IsKeptName(std::string_view name) {
   for (std::string_view kept : kKeptNames)
     if (name == kept) return true;
   return false;
+}
+
+std::optional<std::string_view> ReplayLibrary::BestNameOf(int mode) {
+  const std::optional<game::IntKey> best = game::BestScoreKey(game::RunModeOf(mode));
+  if (!best) return std::nullopt;
+  return best->name == game::kBest1.key.name ? kKeptNames[1] : kKeptNames[2];
 }
 
 std::filesystem::path ReplayLibrary::PathOf(std::string_view name) const {
@@ -44,10 +51,11 @@ bool WriteReplayFile(const std::filesystem::path& path, std::string_view bytes) 
   return engine::WritePlainFile(path, bytes);
 }
 
-std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
-  const auto refuse = [&](const std::string& why) {
-    engine::Log::Error("Cannot replay " + path.string() + ": " + why);
-    return std::nullopt;
+ReplayFile LoadReplayFile(const std::filesystem::path& path) {
+  ReplayFile file;
+  const auto refuse = [&](std::string why) {
+    file.error = std::move(why);
+    return std::move(file);
   };
   std::error_code error;
   // A device or a pipe could feed bytes for ever; only a plain file of a sane size is read.
@@ -55,6 +63,7 @@ std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
     case std::filesystem::file_type::regular:
       break;
     case std::filesystem::file_type::not_found:
+      file.missing = true;
       return refuse("there is no such file");
     case std::filesystem::file_type::directory:
       return refuse("it is a folder");
@@ -70,8 +79,15 @@ std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in && !in.eof()) return refuse("it cannot be read");
   ReplayCodec::Decoded decoded = ReplayCodec::Decode(bytes);
-  if (!decoded.replay) return refuse(decoded.error);
-  return std::move(decoded.replay);
+  if (!decoded.replay) return refuse(std::move(decoded.error));
+  file.replay = std::move(decoded.replay);
+  return file;
+}
+
+std::optional<Replay> ReadReplayFile(const std::filesystem::path& path) {
+  ReplayFile file = LoadReplayFile(path);
+  if (!file.replay) engine::Log::Error("Cannot replay " + path.string() + ": " + file.error);
+  return std::move(file.replay);
 }
 
 }  // namespace app

@@ -19,6 +19,8 @@ class ReplayLibrary {
 
   // "last", "best1" and "best2" name the kept replays; anything else is a file's path as given.
   static bool IsKeptName(std::string_view name);
+  // The kept name of the best run of an endless mode ("mod"); none for the career, which keeps none.
+  static std::optional<std::string_view> BestNameOf(int mode);
   std::filesystem::path PathOf(std::string_view name) const;
 
   // Writes an encoded replay beside the kept file and renames it over that one, so a crash mid-write
@@ -32,6 +34,14 @@ class ReplayLibrary {
 // Writes an encoded replay to `path` through a file beside it; false, after one error line, when it
 // cannot.
 bool WriteReplayFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The replay in `path`, or what is wrong with the file, said in no log.
+struct ReplayFile {
+  std::optional<Replay> replay;
+  std::string error;
+  bool missing = false;  // there is no such file
+};
+ReplayFile LoadReplayFile(const std::filesystem::path& path);
 
 // The replay in `path`; nothing, after one error line naming the file and what is wrong with it.
 std::optional<Replay> ReadReplayFile(const std::filesystem::path& path);

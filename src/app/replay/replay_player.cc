@@ -34,7 +34,7 @@ std::optional<Replay> ReplayPlayer::Read(const AppOptions& options) {
 }
 
 std::unique_ptr<engine::Runtime> ReplayPlayer::StartRuntime(const Replay& replay, const AppOptions& options,
-                                                            Face face) {
+                                                            Face face, LogLines lines) {
   AppOptions start = options;
   start.seed = replay.start.seed;
   start.scene = replay.start.scene;
@@ -49,6 +49,7 @@ std::unique_ptr<engine::Runtime> ReplayPlayer::StartRuntime(const Replay& replay
   }
   std::unique_ptr<engine::Runtime> runtime = CreateRuntime(start, face, std::move(scratch));
   const engine::Context::Scope current(runtime->context());
+  if (lines == LogLines::CapturedOnly) engine::Log::SetContextSink([](engine::LogLevel, std::string_view) {});
   runtime->language().Override(replay.start.language);
   game::RestoreApplicationState(replay.start.statics);
   engine::Random::SetState(replay.start.randomState);

@@ -24,15 +24,21 @@ class ReplayPlayer {
   // "best2"); nothing, after one line saying why, when it cannot be read.
   static std::optional<Replay> Read(const AppOptions& options);
   // The game as the recording found it; `options` gives what a replay does not decide (the window's
-  // settings, --data-dir is never used). Null, after saying why, when it cannot start.
+  // settings, --data-dir is never used). Null, after saying why, when it cannot start. With
+  // CapturedOnly its game's log lines, from the first, are kept for reading but printed nowhere.
+  enum class LogLines { Printed, CapturedOnly };
   static std::unique_ptr<engine::Runtime> StartRuntime(const Replay& replay, const AppOptions& options,
-                                                       Face face);
+                                                       Face face, LogLines lines = LogLines::Printed);
 
   // In a window the screen is the window's and the recorded pointer positions are scaled to it;
   // headless, the screen is the recorded one, so the replay is exact.
   ReplayPlayer(const Replay& replay, engine::Runtime& runtime, Face face);
 
   bool done() const { return frame_ >= replay_.frameCount || mismatch_.has_value(); }
+  // Frames played so far.
+  int64_t frame() const { return frame_; }
+  // The state no longer matched the recording at a check.
+  bool strayed() const { return mismatch_.has_value(); }
   // Before the next frame: what reached the game then goes in; returns that frame's time.
   float BeforeFrame();
   // After it: compares the state at each checkpoint and at the end.

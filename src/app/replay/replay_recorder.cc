@@ -168,7 +168,7 @@ void ReplayRecorder::EndRun() {
   const int mode = RunMode(runtime_.settings());
   const auto best = BestKeyOf(mode);
   if (best && runtime_.settings().Find(*best) != bestAtStart_)
-    library_->Keep(mode == 1 ? "best1" : "best2", bytes);
+    library_->Keep(*ReplayLibrary::BestNameOf(mode), bytes);
 }
 
 bool ReplayRecorder::EndSession() {

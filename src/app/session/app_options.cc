@@ -151,6 +151,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       ->type_name("FILE")
       ->check(kNotEmpty);
   cli.add_flag("--autopilot", o.autopilot, "The autopilot flies the craft in every run");
+  cli.add_flag_callback(
+      "--ghost", [&o] { o.ghost = true; },
+      "In the endless modes, fly the mode's best run beside the player's as a see-through ghost, from now "
+      "on (saved)");
+  cli.add_flag_callback(
+      "--no-ghost", [&o] { o.ghost = false; }, "Fly no ghost from now on (saved)");
   CLI::Option* simulate =
       cli.add_option("--simulate", o.simulate,
                      "Fly RUNS seeded runs headless with the autopilot, on scratch stores, and write one CSV "
@@ -190,10 +196,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::fprintf(stderr, "jetlane: --screenshot needs the game window; drop --headless\n");
     result.exitCode = 2;
   }
-  if (!o.replay.empty() && (o.automation || !o.record.empty() || o.autopilot)) {
+  if (!o.replay.empty() && (o.automation || !o.record.empty() || o.autopilot || o.ghost)) {
     std::fprintf(
         stderr,
-        "jetlane: --replay plays a recorded session; it takes no --automation, --record or --autopilot\n");
+        "jetlane: --replay plays a recorded session; it takes no --automation, --record, --autopilot "
+        "or --ghost\n");
     result.exitCode = 2;
   }
   for (const char* recorded : kRecordedInReplay)
@@ -205,6 +212,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
           recorded);
       result.exitCode = 2;
     }
+  if (cli.count("--ghost") > 0 && cli.count("--no-ghost") > 0) {
+    std::fprintf(stderr, "jetlane: --ghost and --no-ghost ask for opposites; give one of them\n");
+    result.exitCode = 2;
+  }
   if (o.automation && !o.headless) {
     std::fprintf(stderr, "jetlane: --automation needs --headless\n");
     result.exitCode = 2;

@@ -34,6 +34,8 @@ struct AppOptions {
   std::string record;      // stream the session's replay to this file as it is played
   std::string replay;      // play this replay (or "last", "best1", "best2") back and exit
   bool autopilot = false;  // the autopilot flies every run
+  // Saved as the "ghost" setting when given: the best endless run flies beside the player's.
+  std::optional<bool> ghost;
   // The balance simulator: this many seeded runs flown by the autopilot, one CSV line each.
   std::optional<int> simulate;
   int simulateMode = 2;              // 0 career, 1 endless one-way, 2 endless two-way

@@ -77,9 +77,12 @@ std::string DataFolder(const AppOptions& options) {
 
 std::unique_ptr<engine::Runtime> CreateRuntime(const AppOptions& options, Face face,
                                                std::unique_ptr<engine::SettingsStore> settings) {
+  // Only the player's own saved progress takes what the command line sets in it.
+  const bool playersProgress = !settings;
   auto runtime = std::make_unique<engine::Runtime>(Devices(options, face, std::move(settings)));
   // Another runtime's context may be current here; the game's start belongs in this one's.
   const engine::Context::Scope current(runtime->context());
+  if (playersProgress && options.ghost) game::Write(game::kGhost, *options.ghost ? 1 : 0);
   game::ResetApplicationState();
   engine::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::time(nullptr))));
   runtime->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);

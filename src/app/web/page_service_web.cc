@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/automation/automation_driver.h"
+#include "app/replay/ghost.h"
 #include "app/window/page_service.h"
 #include "platform/window/fixed_step_clock.h"
 
@@ -59,6 +60,7 @@ void ServePage(WindowLoop& loop, engine::Runtime& runtime) {
   page->driver.SetFrameRunner([&loop] { loop.StepFrame(); });
   page->driver.SetPageMapping(
       [&loop](glm::vec2 pixels) { return CanvasOrigin() + pixels / loop.pixelsPerWindowUnit(); });
+  if (const Ghost* ghost = loop.ghost()) ghost->ShowInState(page->driver);
   loop.AfterDraw([page = page.get()] {
     NoteFirstMenuFrame(*page);
     if (std::exchange(page->backHeld, false)) PushKey(SDL_KEYUP, SDL_SCANCODE_AC_BACK);

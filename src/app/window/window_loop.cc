@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/replay/ghost.h"
 #include "app/session/startup.h"
 #include "app/window/page_service.h"
 #include "app/window/saved_window_placement.h"
@@ -133,7 +134,7 @@ bool WindowLoop::Start(engine::Runtime& runtime) {
   helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
   PlaceWindow();
   SyncScreenSize(runtime);
-  frames_.emplace(runtime, recorder_);
+  frames_.emplace(runtime, recorder_, ghost_);
   drawn_ = 0;
   measuredSince_ = 0;
   lastFrame_ = SDL_GetPerformanceCounter();
@@ -345,6 +346,7 @@ struct WindowedGame {
   std::unique_ptr<engine::Runtime> runtime;
   std::optional<Replay> replay;
   std::optional<ReplayRecorder> recorder;
+  std::optional<Ghost> ghost;
   std::optional<ReplayPlayer> player;
   int code = 0;
 
@@ -354,8 +356,10 @@ struct WindowedGame {
     // Started after the window, so no display means no saved-progress or sound device is touched.
     runtime = CreateRuntime(options, Face::Window);
     recorder.emplace(*runtime, options, true, ReplayLibrary(DataFolder(options)));
+    ghost.emplace(*runtime, ReplayLibrary(DataFolder(options)));
     if (!LoadFirstScene(*runtime, options)) return 2;
     loop->Record(*recorder);
+    loop->FlyGhost(*ghost);
     // A display that goes away takes the process with it: what is saved and recorded is kept first.
     engine::DisplayLoss::OnLoss([this] {
       runtime->settings().Flush();

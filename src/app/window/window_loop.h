@@ -55,6 +55,9 @@ class WindowLoop {
   // A session being recorded, or a replay played instead of the player's input (the window still
   // closes on request).
   void Record(ReplayRecorder& recorder) { recorder_ = &recorder; }
+  // The best run's ghost flying beside the player's runs.
+  void FlyGhost(Ghost& ghost) { ghost_ = &ghost; }
+  const Ghost* ghost() const { return ghost_; }
   void Play(ReplayPlayer& player) { player_ = &player; }
 
  private:
@@ -117,6 +120,7 @@ class WindowLoop {
   bool away_ = false;
   bool placed_ = false;
   ReplayRecorder* recorder_ = nullptr;
+  Ghost* ghost_ = nullptr;
   ReplayPlayer* player_ = nullptr;
 };
 

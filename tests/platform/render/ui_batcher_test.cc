@@ -22,6 +22,22 @@ TEST(UiBatcherTest, QuadsOfAKindShareACallUnlessSomethingBetweenOverlapsThem) {
   EXPECT_EQ(batcher.batches().size(), 4u);
 }
 
+// A HUD's panels sit in the screen's corners, so the rectangle around one kind's quads soon covers
+// the middle too; what lies there only waits for the quads it really touches.
+TEST(UiBatcherTest, AQuadWithinACallsRectangleButOnNoneOfItsQuadsMovesBackPastIt) {
+  UiBatcher batcher;
+  const Rect topLeft{0, 0, 100, 100}, bottomRight{1000, 600, 100, 100}, middle{500, 300, 100, 100};
+  constexpr int kShadow = 17, kPanel = 4;
+  EXPECT_EQ(batcher.Add(kShadow, 0, topLeft), 0u);
+  EXPECT_EQ(batcher.Add(kPanel, 0, topLeft), 1u) << "a panel over its shadow";
+  EXPECT_EQ(batcher.Add(kShadow, 0, bottomRight), 0u);
+  EXPECT_EQ(batcher.Add(kPanel, 0, bottomRight), 1u) << "the panels' call now spans the screen";
+  EXPECT_EQ(batcher.Add(kShadow, 0, middle), 0u)
+      << "a shadow in the middle touches no panel: with the shadows";
+  EXPECT_EQ(batcher.Add(kPanel, 0, middle), 1u);
+  EXPECT_EQ(batcher.batches().size(), 2u);
+}
+
 // Whatever the quads, every pair that overlaps is drawn in the order it was given.
 TEST(UiBatcherTest, OverlappingQuadsKeepTheirOrder) {
   std::mt19937 random(7);

@@ -17,6 +17,15 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
+bool UiBatcher::Overlaps(size_t batch, const Rect& bounds) const {
+  if (!Overlap(bounds, batches_[batch].bounds)) return false;
+  const Calls& call = calls_[batch];
+  if (call.quads > kQuadsLooked) return true;
+  for (int quad = call.lastQuad; quad >= 0; quad = quads_[static_cast<size_t>(quad)].previous)
+    if (Overlap(bounds, quads_[static_cast<size_t>(quad)].bounds)) return true;
+  return false;
+}
+
 size_t UiBatcher::Add(int kind, uint32_t texture, Rect bounds) {
   size_t batch = batches_.size();
   // Back to the last call it overlaps, looking for one of its kind on the way.
@@ -25,13 +34,19 @@ size_t UiBatcher::Add(int kind, uint32_t texture, Rect bounds) {
     const Batch& candidate = batches_[batch];
     if (joinable == batches_.size() && candidate.kind == kind && candidate.texture == texture)
       joinable = batch;
-    if (Overlap(bounds, candidate.bounds)) break;
+    if (Overlaps(batch, bounds)) break;
   }
   if (joinable == batches_.size()) {
     batches_.push_back({kind, texture, bounds});
-    return batches_.size() - 1;
+    calls_.resize(batches_.size());
+    calls_.back() = {};
+  } else {
+    batches_[joinable].bounds = Union(batches_[joinable].bounds, bounds);
   }
-  batches_[joinable].bounds = Union(batches_[joinable].bounds, bounds);
+  Calls& call = calls_[joinable];
+  quads_.push_back({bounds, call.lastQuad});
+  call.lastQuad = static_cast<int>(quads_.size() - 1);
+  ++call.quads;
   return joinable;
 }
 

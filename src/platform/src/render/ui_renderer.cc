@@ -45,17 +45,33 @@ constexpr std::array<Sprite, 15> kSprites = {{{"circle", 2},
                                               {"back", 16}}};
 // The soft shadow under a lifted image: its rounded shape, blurred. Not a sprite an image names.
 constexpr int kShadow = 17;
+// The small icons share one program that is told its shape per quad. Switching programs is what a
+// software rasteriser's single setup thread pays most for in a UI draw (about as much as the rest of
+// the HUD together), while a shared program's cost is per pixel, every shape's branch run for each:
+// cheap on a few icons, dear on a panel. So the kinds that cover large areas keep programs of their
+// own and the others are drawn together.
+constexpr int kCircle = 2;
+constexpr int kRounded = 4;
+constexpr int kIcons = 18;
+
+constexpr int ProgramOf(int kind) {
+  return kind == kPlain || kind == kText || kind == kCircle || kind == kRounded || kind == kShadow ? kind
+                                                                                                   : kIcons;
+}
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aCoord;
 layout(location = 2) in vec2 aExtent;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aShape;
 uniform vec2 uScreen;
 out vec2 vCoord;
 out vec2 vExtent;
 out vec4 vColor;
+flat out float vShape;
 void main() {
+  vShape = aShape;
   vCoord = aCoord;
   vExtent = aExtent;
   vColor = aColor;
@@ -72,6 +88,7 @@ constexpr const char* kFragment = R"(
 in vec2 vCoord;
 in vec2 vExtent;
 in vec4 vColor;
+flat in float vShape;
 uniform sampler2D uText;
 out vec4 outColor;
 
@@ -183,7 +200,7 @@ void main() {
     outColor = vec4(0.0, 0.0, 0.0, vColor.a * (1.0 - smoothstep(-6.0, 18.0, pixels)));
     return;
   } else if (kKind >= 2) {
-    float d = Shape(kKind, vCoord, vExtent);
+    float d = Shape(kKind == kIcons ? int(vShape + 0.5) : kKind, vCoord, vExtent);
     coverage = clamp(0.5 - d / max(fwidth(d), 1e-4), 0.0, 1.0);
   }
   outColor = vec4(vColor.rgb, vColor.a * coverage);
@@ -220,7 +237,7 @@ glm::vec4 Tinted(const UiDrawItem& item, glm::vec4 color) {
 // The corners of a shape's shadow, in sprite space: round for a round sprite, those of the rounded
 // panel for the rest, which is what casts shadows.
 float CornerRadius(int kind) {
-  constexpr int kCircle = 2, kRing = 3;
+  constexpr int kRing = 3;
   return kind == kCircle || kind == kRing ? 1.0f : 0.35f;
 }
 
@@ -236,15 +253,18 @@ UiRenderer::~UiRenderer() {
 }
 
 bool UiRenderer::FinishPrograms() {
-  for (ShaderProgram& program : programs_)
-    if (!program.Finish()) return false;
+  for (int kind = 0; kind < kKinds; ++kind)
+    if (ProgramOf(kind) == kind && !programs_[kind].Finish()) return false;
   return true;
 }
 
 void UiRenderer::Init() {
-  static_assert(kKinds == 3 + kSprites.size(), "a program for plain, text, each sprite and the shadow");
+  static_assert(kKinds == 4 + kSprites.size(), "plain, text, each sprite, the shadow and the icons");
+  static_assert(kIcons == kKinds - 1);
   for (int kind = 0; kind < kKinds; ++kind) {
-    const std::string fragment = "const int kKind = " + std::to_string(kind) + ";\n" + kFragment;
+    if (ProgramOf(kind) != kind) continue;
+    const std::string fragment = "const int kKind = " + std::to_string(kind) +
+                                 ";\nconst int kIcons = " + std::to_string(kIcons) + ";\n" + kFragment;
     programs_[kind].Start("ui", kVertex, fragment);
   }
   glGenVertexArrays(1, &vertexArray_);
@@ -258,7 +278,8 @@ void UiRenderer::Init() {
   } attributes[] = {{2, offsetof(Vertex, position)},
                     {2, offsetof(Vertex, coord)},
                     {2, offsetof(Vertex, extent)},
-                    {4, offsetof(Vertex, color)}};
+                    {4, offsetof(Vertex, color)},
+                    {1, offsetof(Vertex, shape)}};
   for (GLuint location = 0; location < std::size(attributes); ++location) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, attributes[location].size, GL_FLOAT, GL_FALSE, stride,
@@ -370,11 +391,12 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
 void UiRenderer::AddQuad(Rect rect, glm::vec2 coordMin, glm::vec2 coordMax, glm::vec2 extent, glm::vec4 color,
                          int kind, GLuint texture) {
   const glm::vec2 min = rect.min(), max = rect.max();
-  const Vertex topLeft{min, coordMin, extent, color};
-  const Vertex topRight{{max.x, min.y}, {coordMax.x, coordMin.y}, extent, color};
-  const Vertex bottomLeft{{min.x, max.y}, {coordMin.x, coordMax.y}, extent, color};
-  const Vertex bottomRight{max, coordMax, extent, color};
-  quads_.push_back({batcher_.Add(kind, texture, rect),
+  const auto shape = static_cast<float>(kind);
+  const Vertex topLeft{min, coordMin, extent, color, shape};
+  const Vertex topRight{{max.x, min.y}, {coordMax.x, coordMin.y}, extent, color, shape};
+  const Vertex bottomLeft{{min.x, max.y}, {coordMin.x, coordMax.y}, extent, color, shape};
+  const Vertex bottomRight{max, coordMax, extent, color, shape};
+  quads_.push_back({batcher_.Add(ProgramOf(kind), texture, rect),
                     {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}});
 }
 

@@ -45,6 +45,7 @@ class UiRenderer {
     glm::vec2 coord;     // texture coordinates, or the point in the sprite's own space
     glm::vec2 extent;    // the sprite's half size in its own space
     glm::vec4 color;
+    float shape;  // the sprite kind, for the program the icons share
   };
   struct Run {
     GLint first;
@@ -68,8 +69,9 @@ class UiRenderer {
   int SpriteKind(const std::string& sprite);
   void Upload();
 
-  // Plain, text, each sprite shape and the shadow.
-  static constexpr int kKinds = 18;
+  // Plain, text, each sprite shape, the shadow, and the icons drawn together; the programs of the
+  // shapes drawn with the icons are never built.
+  static constexpr int kKinds = 19;
 
   std::array<ShaderProgram, kKinds> programs_;
   GLuint vertexArray_ = 0;
