@@ -10,13 +10,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/render/ui_batcher.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
+#include "render/ui_batcher.h"
 #include "services/scene_names.h"
 #include "support/headless_game.h"
 

@@ -2,10 +2,10 @@
 # src/ on its include path, so any file under src/platform can be named by some string: this check
 # forbids the strings that name the engine's folders and the short ones that name its private headers
 # (which find them wherever that folder is on the include path). The engine's own tests may use the
-# headers it keeps to itself (their target has its private folder); a public header may not, or
-# nothing above the engine could include it.
+# headers it keeps to itself (their target has its private folder), and so may a benchmark of one of
+# them, named by its file; a public header may not, or nothing above the engine could include it.
 #   cmake -DENGINE_DIR=src/platform -DSOURCE_DIRS="dir;dir" [-DSKIP_DIRS="dir;dir"]
-#         [-DENGINE_TEST_DIRS="dir;dir"] -P CheckEnginePrivacy.cmake
+#         [-DENGINE_TEST_DIRS="dir-or-file;dir-or-file"] -P CheckEnginePrivacy.cmake
 cmake_policy(VERSION 3.22)
 if(NOT ENGINE_DIR OR NOT SOURCE_DIRS)
   message(FATAL_ERROR "CheckEnginePrivacy: give ENGINE_DIR and SOURCE_DIRS")
@@ -36,7 +36,7 @@ foreach(source IN LISTS sources)
   set(engine_test FALSE)
   foreach(dir IN LISTS ENGINE_TEST_DIRS)
     string(FIND "${source}" "${dir}/" at)
-    if(at EQUAL 0)
+    if(at EQUAL 0 OR source STREQUAL dir)
       set(engine_test TRUE)
     endif()
   endforeach()

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/sequence_runner.h"
 #include "platform/core/scene.h"
+#include "core/sequence_runner.h"
 #include "platform/core/time.h"
 
 namespace engine {

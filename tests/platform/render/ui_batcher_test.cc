@@ -1,4 +1,4 @@
-#include "platform/render/ui_batcher.h"
+#include "render/ui_batcher.h"
 
 #include <gtest/gtest.h>
 

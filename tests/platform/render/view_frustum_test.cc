@@ -1,4 +1,4 @@
-#include "platform/render/view_frustum.h"
+#include "render/view_frustum.h"
 
 #include <gtest/gtest.h>
 

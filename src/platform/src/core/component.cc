@@ -1,7 +1,9 @@
 #include "platform/core/component.h"
 
+#include "core/sequence_runner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "core/sequence_runner.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "platform/core/moment_list.h"
+#include "core/moment_list.h"
 
 #include <algorithm>
 #include <cassert>

@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/moment_list.h"
+#include "core/sequence_runner.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace engine {
+
+struct Scene::Moments {
+  MomentList physicsSteps;
+  MomentList frames;
+  MomentList afterFrames;
+  SequenceRunner sequences;
+};
 
 Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene), firstAwaiting_(scene.awaitingCreate_.size()) {
   ++scene_.buildDepth_;
@@ -25,12 +34,12 @@ Scene::BuildScope::~BuildScope() {
   scene_.awaitingCreate_.resize(firstAwaiting_);
 }
 
-Scene::Scene() {
+Scene::Scene() : moments_(std::make_unique<Moments>()) {
   Time::Reset();
 }
 
 Scene::~Scene() {
-  sequences_.StopAll();
+  moments_->sequences.StopAll();
   components_.clear();
   objects_.clear();
 }
@@ -114,9 +123,9 @@ void Scene::UpdateMomentLists(Component& component) {
   const struct {
     Component::Moment moment;
     MomentList& list;
-  } lists[] = {{Component::kPhysicsStep, physicsSteps_},
-               {Component::kFrame, frames_},
-               {Component::kAfterFrame, afterFrames_}};
+  } lists[] = {{Component::kPhysicsStep, moments_->physicsSteps},
+               {Component::kFrame, moments_->frames},
+               {Component::kAfterFrame, moments_->afterFrames}};
   for (const auto& [moment, list] : lists) {
     if (!(component.moments() & moment)) continue;
     if (component.running())
@@ -138,6 +147,10 @@ void Scene::Destroy(GameObject& object) {
 
 void Scene::DontDestroyOnLoad(GameObject& object) {
   object.transform().root().gameObject().survivesLoad_ = true;
+}
+
+SequenceRunner& Scene::sequences() {
+  return moments_->sequences;
 }
 
 GameObject* Scene::Find(std::string_view name) const {
@@ -223,9 +236,9 @@ void Scene::DestroyMarked() {
   ++hierarchyVersion_;
   auto marked = [](const Component* component) { return component->gameObject().destroyed(); };
   for (Component* component : components_)
-    if (marked(component)) sequences_.StopAll(*component);
+    if (marked(component)) moments_->sequences.StopAll(*component);
   std::erase_if(components_, marked);
-  for (MomentList* list : {&physicsSteps_, &frames_, &afterFrames_}) list->Prune();
+  for (MomentList* list : {&moments_->physicsSteps, &moments_->frames, &moments_->afterFrames}) list->Prune();
   std::erase_if(awaitingStart_, marked);
   std::erase_if(awaitingCreate_, marked);
   for (const auto& object : objects_) {
@@ -291,7 +304,7 @@ void Scene::RunPhysicsSteps() {
   for (int steps = 0; steps < maxSteps && stepAccumulator_ + 1e-9 >= step; ++steps) {
     stepAccumulator_ -= step;
     Time::SetInPhysicsStep(true);
-    physicsSteps_.ForEach([](Component& component) { component.OnPhysicsStep(); });
+    moments_->physicsSteps.ForEach([](Component& component) { component.OnPhysicsStep(); });
     if (physics_) physics_->Step(step);
     Time::SetInPhysicsStep(false);
   }
@@ -303,9 +316,9 @@ void Scene::Frame(float unscaledDeltaTime) {
   Time::BeginFrame(unscaledDeltaTime);
   RunStarts();
   RunPhysicsSteps();
-  frames_.ForEach([](Component& component) { component.OnFrame(); });
-  sequences_.ResumeDue();
-  afterFrames_.ForEach([](Component& component) { component.OnAfterFrame(); });
+  moments_->frames.ForEach([](Component& component) { component.OnFrame(); });
+  moments_->sequences.ResumeDue();
+  moments_->afterFrames.ForEach([](Component& component) { component.OnAfterFrame(); });
   DestroyMarked();
   const bool sceneLoaded = !pendingLoad_.empty();
   if (sceneLoaded) LoadPendingScene();

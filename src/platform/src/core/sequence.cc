@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "platform/core/sequence_runner.h"
+#include "core/sequence_runner.h"
 #include "platform/core/time.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "platform/core/sequence_runner.h"
+#include "core/sequence_runner.h"
 
 #include <algorithm>
 

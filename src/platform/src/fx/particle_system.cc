@@ -9,7 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/render/mesh.h"
-#include "platform/render/world_renderer.h"
+#include "render/world_renderer.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/instance_batcher.h"
+#include "render/instance_batcher.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/label_atlas.h"
+#include "render/label_atlas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "platform/render/mesh_buffers.h"
+#include "render/mesh_buffers.h"
 
 #include <cassert>
 #include <cstddef>
 
-#include "platform/render/instance_batcher.h"
 #include "platform/render/mesh.h"
+#include "render/instance_batcher.h"
 
 namespace engine {
 namespace {

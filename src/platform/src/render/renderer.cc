@@ -11,9 +11,14 @@
 #include "platform/core/transform.h"
 #include "platform/fx/particle_system.h"
 #include "platform/render/camera.h"
-#include "platform/render/gl.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/ui_tweens.h"
+#include "platform/render/world_style.h"
 #include "platform/ui/ui_system.h"
+#include "render/gl.h"
+#include "render/scaled_target.h"
+#include "render/ui_renderer.h"
+#include "render/world_renderer.h"
 
 namespace engine {
 namespace {
@@ -33,23 +38,67 @@ bool ContextIsRecentEnough() {
 
 }  // namespace
 
+class Renderer::Impl {
+ public:
+  void Init() {
+    world_.Init();
+    ui_.Init();
+  }
+  bool Ready() { return world_.FinishPrograms() && ui_.FinishPrograms(); }
+  void Render(UiSystem& ui, glm::ivec2 screen);
+
+  UiTweens tweens_;
+  WorldStyle style_;
+  float renderScale_ = 1;
+  FrameStats stats_;
+
+ private:
+  void Collect(const Camera* camera, glm::ivec2 screen);
+  // The size the 3D view is drawn at, before the render scale's framebuffer is known to work.
+  glm::ivec2 ScaledSize(glm::ivec2 screen) const;
+  void DrawWorld(const Camera& camera, glm::ivec2 screen);
+
+  WorldRenderer world_;
+  UiRenderer ui_;
+  ScaledTarget scaled_;
+};
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+
+Renderer::~Renderer() = default;
+
 std::unique_ptr<Renderer> Renderer::Create() {
   if (!ContextIsRecentEnough()) return nullptr;
   std::unique_ptr<Renderer> renderer(new Renderer());
-  renderer->world_.Init();
-  renderer->ui_.Init();
+  renderer->impl_->Init();
   return renderer;
 }
 
 bool Renderer::Ready() {
-  return world_.FinishPrograms() && ui_.FinishPrograms();
+  return impl_->Ready();
 }
 
 void Renderer::SetRenderScale(float scale) {
-  renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
+  impl_->renderScale_ = std::clamp(scale, kMinRenderScale, 1.0f);
+}
+
+WorldStyle& Renderer::style() {
+  return impl_->style_;
+}
+
+UiTweens& Renderer::tweens() {
+  return impl_->tweens_;
+}
+
+const Renderer::FrameStats& Renderer::stats() const {
+  return impl_->stats_;
 }
 
 void Renderer::Render(UiSystem& ui, glm::ivec2 screen) {
+  impl_->Render(ui, screen);
+}
+
+void Renderer::Impl::Render(UiSystem& ui, glm::ivec2 screen) {
   stats_ = {};
   if (screen.x <= 0 || screen.y <= 0) return;
   const Camera* camera = Camera::Current();
@@ -71,7 +120,7 @@ void Renderer::Render(UiSystem& ui, glm::ivec2 screen) {
   stats_.labelRebuilds = ui_.labelRebuilds();
 }
 
-void Renderer::Collect(const Camera* camera, glm::ivec2 screen) {
+void Renderer::Impl::Collect(const Camera* camera, glm::ivec2 screen) {
   std::optional<ViewFrustum> view;
   if (camera) {
     // The wider of the two shapes the view may take: with the field of view set vertically, the
@@ -92,11 +141,11 @@ void Renderer::Collect(const Camera* camera, glm::ivec2 screen) {
     if (system->isActiveAndEnabled()) system->Draw(world_, camera->transform());
 }
 
-glm::ivec2 Renderer::ScaledSize(glm::ivec2 screen) const {
+glm::ivec2 Renderer::Impl::ScaledSize(glm::ivec2 screen) const {
   return glm::max(glm::ivec2(glm::round(glm::vec2(screen) * renderScale_)), glm::ivec2(1));
 }
 
-void Renderer::DrawWorld(const Camera& camera, glm::ivec2 screen) {
+void Renderer::Impl::DrawWorld(const Camera& camera, glm::ivec2 screen) {
   const glm::ivec2 scaled = ScaledSize(screen);
   const bool offscreen = scaled != screen && scaled_.Bind(scaled);
   if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,4 +1,4 @@
-#include "platform/render/scaled_target.h"
+#include "render/scaled_target.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/render/shader_program.h"
+#include "render/shader_program.h"
 
 #include <string>
 

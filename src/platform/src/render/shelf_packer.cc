@@ -1,4 +1,4 @@
-#include "platform/render/shelf_packer.h"
+#include "render/shelf_packer.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/ui_renderer.h"
+#include "render/ui_renderer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/render/world_renderer.h"
+#include "render/world_renderer.h"
 
 #include <algorithm>
 #include <cmath>

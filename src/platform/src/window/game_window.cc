@@ -6,7 +6,7 @@
 
 #include "build_settings.h"
 #include "platform/core/log.h"
-#include "platform/render/gl.h"
+#include "render/gl.h"
 
 namespace engine {
 namespace {

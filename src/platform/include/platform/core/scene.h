@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/core/moment_list.h"
 #include "platform/core/object_template.h"
-#include "platform/core/sequence_runner.h"
 #include "platform/core/service.h"
 
 namespace engine {
+
+class SequenceRunner;
 
 // The physics world, seen from the frame loop: moves bodies and reports trigger entries.
 class PhysicsStepper {
@@ -77,7 +77,8 @@ class Scene : public Service<Scene> {
   using DestroyListener = std::function<void(const GameObject&)>;
   void AddDestroyListener(DestroyListener listener) { destroyListeners_.push_back(std::move(listener)); }
 
-  SequenceRunner& sequences() { return sequences_; }
+  // The running timed sequences; their runner is the engine's own (components start them).
+  SequenceRunner& sequences();
   // Components in creation order, destroyed ones excluded after the end of the frame.
   const std::vector<Component*>& components() const { return components_; }
   // Grows whenever the tree changes shape: an object or component made, activated, deactivated,
@@ -112,11 +113,13 @@ class Scene : public Service<Scene> {
   // Lists a component that began running at the moments it overrides, or notes that it stopped.
   void UpdateMomentLists(Component& component);
 
+  // The lists each moment of the frame walks and the running timed sequences: the frame loop's
+  // machinery, which stays inside the engine.
+  struct Moments;
+
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;
-  MomentList physicsSteps_;
-  MomentList frames_;
-  MomentList afterFrames_;
+  std::unique_ptr<Moments> moments_;
   std::vector<Component*> awaitingCreate_;
   // Created, not started, and active and enabled when they joined: a component switched off leaves at
   // the next starts and joins again when switched back on, so pooled copies cost the starts nothing.
@@ -141,7 +144,6 @@ class Scene : public Service<Scene> {
   std::string activeScene_;
   std::string pendingLoad_;
 
-  SequenceRunner sequences_;
   PhysicsStepper* physics_ = nullptr;
   double stepAccumulator_ = 0;
   std::vector<EndOfFrameHook> endOfFrameHooks_;

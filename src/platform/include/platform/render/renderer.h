@@ -8,16 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render/scaled_target.h"
-#include "platform/render/ui_renderer.h"
-#include "platform/render/ui_tweens.h"
-#include "platform/render/world_renderer.h"
-#include "platform/render/world_style.h"
-
 namespace engine {
 
-class Camera;
 class UiSystem;
+class UiTweens;
+struct WorldStyle;
 
 class Renderer {
  public:
@@ -38,28 +33,24 @@ class Renderer {
 
   // The share of the screen's resolution the 3D view is drawn at, kept in [0.25, 1].
   void SetRenderScale(float scale);
-  WorldStyle& style() { return style_; }
-  UiTweens& tweens() { return tweens_; }
+  WorldStyle& style();
+  UiTweens& tweens();
 
   void Render(UiSystem& ui, glm::ivec2 screen);
   // What was just drawn, top row first, four bytes a pixel with opaque alpha; read before the swap.
   std::vector<uint8_t> ReadPixels(glm::ivec2 screen) const;
-  const FrameStats& stats() const { return stats_; }
+  const FrameStats& stats() const;
+
+  ~Renderer();
 
  private:
-  Renderer() = default;
-  void Collect(const Camera* camera, glm::ivec2 screen);
-  // The size the 3D view is drawn at, before the render scale's framebuffer is known to work.
-  glm::ivec2 ScaledSize(glm::ivec2 screen) const;
-  void DrawWorld(const Camera& camera, glm::ivec2 screen);
+  // The GL machinery stays inside the engine: what draws the world and the canvases, and the
+  // framebuffer the render scale draws into.
+  class Impl;
 
-  WorldRenderer world_;
-  UiRenderer ui_;
-  ScaledTarget scaled_;
-  UiTweens tweens_;
-  WorldStyle style_;
-  float renderScale_ = 1;
-  FrameStats stats_;
+  Renderer();
+
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render/gl.h"
+#include "render/gl.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 // Kept to prove the engine's privacy check: a header the engine keeps to itself.
 #pragma once
 
-inline int Hidden() {
+inline int MomentCount() {
   return 1;
 }

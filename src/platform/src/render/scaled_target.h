@@ -5,7 +5,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/gl.h"
+#include "render/gl.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/render/font_library.h"
-#include "platform/render/gl.h"
-#include "platform/render/shelf_packer.h"
 #include "platform/render/text_layout.h"
+#include "render/gl.h"
+#include "render/shelf_packer.h"
 
 namespace engine {
 

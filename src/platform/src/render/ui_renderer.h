@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/gl.h"
-#include "platform/render/label_atlas.h"
-#include "platform/render/shader_program.h"
-#include "platform/render/ui_batcher.h"
 #include "platform/render/ui_tweens.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/ui_draw_item.h"
+#include "render/gl.h"
+#include "render/label_atlas.h"
+#include "render/shader_program.h"
+#include "render/ui_batcher.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "platform/render/gl.h"
+#include "render/gl.h"
 
 namespace engine {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/render/gl.h"
-#include "platform/render/instance_batcher.h"
-#include "platform/render/mesh_buffers.h"
-#include "platform/render/shader_program.h"
-#include "platform/render/view_frustum.h"
 #include "platform/render/world_style.h"
+#include "render/gl.h"
+#include "render/instance_batcher.h"
+#include "render/mesh_buffers.h"
+#include "render/shader_program.h"
+#include "render/view_frustum.h"
 
 namespace engine {
 
