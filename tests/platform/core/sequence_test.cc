@@ -3,7 +3,6 @@
 
 #include "core/sequence_runner.h"
 #include "platform/core/scene.h"
-#include "core/sequence_runner.h"
 #include "platform/core/time.h"
 
 namespace engine {
