@@ -1,7 +1,9 @@
 #include "assets/sound_clips.h"
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "assets/synth.h"
 
@@ -53,7 +55,7 @@ Synth Explosion(float seconds, float boomHz) {
 // A steady hum that loops without a seam, with a body, the roar of burning air and a turbine's
 // whine: the source's pitch moves all three with speed, and the whine and roar are what a small
 // speaker plays, so the change of pitch is heard there too.
-Clip EngineLoop() {
+Synth EngineLoop() {
   constexpr float kLoop = 2;
   return Synth::Loop(kLoop)
       .Tone(0, kLoop, 90, 90, 0.3f, kSteady)
@@ -67,112 +69,123 @@ Clip EngineLoop() {
       // The firing of the engine pulses its body and roar at the body's own rate.
       .Pulse(90, 0.6f)
       .Tone(0, kLoop, 2250, 2250, 0.12f, kSteady)
-      .Tone(0, kLoop, 3375, 3375, 0.06f, kSteady)
-      .Make("engine", -1.7f);
+      .Tone(0, kLoop, 3375, 3375, 0.06f, kSteady);
 }
 
-SoundClips Build() {
+}  // namespace
+
+SoundClips BuildSounds() {
   SoundClips s;
-  const auto mix = [&s](Clip clip, Loudness loudness, float volume = 1) {
+  // Each clip is levelled to its peak and placed in the mix when it is made; until it is first
+  // asked for, it is only its recipe.
+  const auto mix = [&s](const char* name, float peakDb, Loudness loudness, std::function<Synth()> recipe,
+                        float volume = 1) {
+    Clip clip = Synth::MakeOnFirstUse(name, peakDb, std::move(recipe));
     s.every.push_back({clip, loudness, volume});
     return clip;
   };
 
   // Slide of the garage carousel: a short airy swish.
-  s.kayma = mix(Synth(0.42f)
-                    .Noise(0, 0.4f, {Filter::BandPass, 600, 3200, 1.2f}, 1, {0.09f, 3, 0.16f})
-                    .Make("kayma", -8.7f),
-                kRush);
-  s.tiklama = mix(Synth(0.08f)
-                      .Tone(0, 0.06f, 2000, 1400, 1, Struck(60, 0.01f), Wave::Triangle)
-                      .Noise(0, 0.02f, {Filter::BandPass, 4000, 3000, 1}, 0.4f, {0.0005f, 150, 0.005f})
-                      .Make("tiklama", -2),
-                  kInterface);
-  s.upgrade = mix(Synth(0.9f)
-                      .Tone(0, 0.14f, 523, 523, 1, Struck(6), Wave::Triangle)
-                      .Tone(0.12f, 0.14f, 659, 659, 1, Struck(6), Wave::Triangle)
-                      .Tone(0.24f, 0.62f, 784, 1046, 1, Struck(5, 0.2f), Wave::Triangle)
-                      .Make("upgrade", -6.2f),
-                  kPickup);
-  s.satinAlma = mix(Arpeggio({1318, 1760, 2093}, 0.11f, 9, 0.7f, 6)
-                        .Tone(0.22f, 0.5f, 4186, 4186, 0.15f, Struck(10, 0.2f))
-                        .Make("satinAlma", -6.1f),
-                    kPickup);
+  s.kayma = mix("kayma", -8.7f, kRush, [] {
+    return Synth(0.42f).Noise(0, 0.4f, {Filter::BandPass, 600, 3200, 1.2f}, 1, {0.09f, 3, 0.16f});
+  });
+  s.tiklama = mix("tiklama", -2, kInterface, [] {
+    return Synth(0.08f)
+        .Tone(0, 0.06f, 2000, 1400, 1, Struck(60, 0.01f), Wave::Triangle)
+        .Noise(0, 0.02f, {Filter::BandPass, 4000, 3000, 1}, 0.4f, {0.0005f, 150, 0.005f});
+  });
+  s.upgrade = mix("upgrade", -6.2f, kPickup, [] {
+    return Synth(0.9f)
+        .Tone(0, 0.14f, 523, 523, 1, Struck(6), Wave::Triangle)
+        .Tone(0.12f, 0.14f, 659, 659, 1, Struck(6), Wave::Triangle)
+        .Tone(0.24f, 0.62f, 784, 1046, 1, Struck(5, 0.2f), Wave::Triangle);
+  });
+  s.satinAlma = mix("satinAlma", -6.1f, kPickup, [] {
+    return Arpeggio({1318, 1760, 2093}, 0.11f, 9, 0.7f, 6)
+        .Tone(0.22f, 0.5f, 4186, 4186, 0.15f, Struck(10, 0.2f));
+  });
   // Run lost: three falling notes, hollow as a clarinet, the last sinking further and left to ring.
-  s.gameover = mix(Synth(2.3f)
-                       .Tone(0, 0.36f, 392, 392, 1, {0.01f, 2, 0.08f}, Wave::Square)
-                       .Tone(0.36f, 0.36f, 349, 349, 1, {0.01f, 2, 0.08f}, Wave::Square)
-                       .Tone(0.72f, 1.55f, 262, 220, 1, {0.01f, 2.6f, 0.5f}, Wave::Square)
-                       .Make("gameover", -9.7f),
-                   kOutcome);
+  s.gameover = mix("gameover", -9.7f, kOutcome, [] {
+    return Synth(2.3f)
+        .Tone(0, 0.36f, 392, 392, 1, {0.01f, 2, 0.08f}, Wave::Square)
+        .Tone(0.36f, 0.36f, 349, 349, 1, {0.01f, 2, 0.08f}, Wave::Square)
+        .Tone(0.72f, 1.55f, 262, 220, 1, {0.01f, 2.6f, 0.5f}, Wave::Square);
+  });
   // Run won: a rising fanfare whose top note rings.
-  s.victory = mix(Arpeggio({523, 659, 784, 1046}, 0.16f, 3, 1.7f, 3)
-                      .Tone(0.48f, 1.7f, 1046, 1046, 0.12f, Struck(3, 0.45f), Wave::Square)
-                      .Make("victory", -3.3f),
-                  kOutcome);
+  s.victory = mix("victory", -3.3f, kOutcome, [] {
+    return Arpeggio({523, 659, 784, 1046}, 0.16f, 3, 1.7f, 3)
+        .Tone(0.48f, 1.7f, 1046, 1046, 0.12f, Struck(3, 0.45f), Wave::Square);
+  });
   // Fatal crash: the biggest explosion, with metal breaking on top.
-  s.crash = mix(Explosion(1.9f, 90)
-                    .Noise(0.06f, 0.25f, {Filter::BandPass, 2800, 1800, 2}, 0.6f, Struck(14, 0.06f))
-                    .Noise(0.2f, 0.25f, {Filter::BandPass, 3400, 2200, 2}, 0.4f, Struck(16, 0.06f))
-                    .Saturate(3)
-                    .Make("crash", -3.5f),
-                kImpact);
+  s.crash = mix("crash", -3.5f, kImpact, [] {
+    return Explosion(1.9f, 90)
+        .Noise(0.06f, 0.25f, {Filter::BandPass, 2800, 1800, 2}, 0.6f, Struck(14, 0.06f))
+        .Noise(0.2f, 0.25f, {Filter::BandPass, 3400, 2200, 2}, 0.4f, Struck(16, 0.06f))
+        .Saturate(3);
+  });
   // Explosion of a hit vehicle: shorter and a little higher.
-  s.patlama = mix(Explosion(1.1f, 120).Saturate(3).Make("patlama", -1.5f), kImpact);
+  s.patlama = mix("patlama", -1.5f, kImpact, [] { return Explosion(1.1f, 120).Saturate(3); });
   // Nitro: a rising hiss over a rocket's rumble, fading rather than stopping.
-  s.nos = mix(Synth(1.3f)
-                  .Noise(0, 1.27f, {Filter::BandPass, 400, 3500, 1.6f}, 1, {0.06f, 1.2f, 0.35f})
-                  .Noise(0, 1.27f, {Filter::LowPass, 150, 300, 0.8f}, 3, {0.03f, 1.5f, 0.35f})
-                  .Tone(0, 1.25f, 110, 220, 0.08f, {0.05f, 1.2f, 0.35f}, Wave::Saw)
-                  .Make("nos", -3.8f),
-              kRush);
+  s.nos = mix("nos", -3.8f, kRush, [] {
+    return Synth(1.3f)
+        .Noise(0, 1.27f, {Filter::BandPass, 400, 3500, 1.6f}, 1, {0.06f, 1.2f, 0.35f})
+        .Noise(0, 1.27f, {Filter::LowPass, 150, 300, 0.8f}, 3, {0.03f, 1.5f, 0.35f})
+        .Tone(0, 1.25f, 110, 220, 0.08f, {0.05f, 1.2f, 0.35f}, Wave::Saw);
+  });
   // Gold coin: two bright notes, a fourth apart.
-  s.gold = mix(Arpeggio({988, 1319}, 0.07f, 8, 0.4f, 9).Make("gold", -2.5f), kPickup);
+  s.gold = mix("gold", -2.5f, kPickup, [] { return Arpeggio({988, 1319}, 0.07f, 8, 0.4f, 9); });
   // Refused purchase: two low buzzes, the second lower, "uh-uh".
-  s.no = mix(Synth(0.38f)
-                 .Tone(0, 0.13f, 190, 180, 1, {0.005f, 4, 0.03f}, Wave::Square)
-                 .Tone(0.16f, 0.19f, 160, 150, 1, {0.005f, 5, 0.06f}, Wave::Square)
-                 .Make("no", -14.8f),
-             kInterface);
+  s.no = mix("no", -14.8f, kInterface, [] {
+    return Synth(0.38f)
+        .Tone(0, 0.13f, 190, 180, 1, {0.005f, 4, 0.03f}, Wave::Square)
+        .Tone(0.16f, 0.19f, 160, 150, 1, {0.005f, 5, 0.06f}, Wave::Square);
+  });
   // Star and other bonus pickups: a quick major arpeggio with a sparkle an octave up.
-  s.star = mix(Arpeggio({1046, 1318, 1568}, 0.07f, 10, 0.52f, 7)
-                   .Tone(0.14f, 0.4f, 3136, 3136, 0.2f, Struck(10, 0.1f))
-                   .Make("star", -4.7f),
-               kPickup);
-  s.kalp = mix(Arpeggio({660, 880}, 0.17f, 6, 0.45f, 7).Make("kalp", -3.8f), kPickup);
+  s.star = mix("star", -4.7f, kPickup, [] {
+    return Arpeggio({1046, 1318, 1568}, 0.07f, 10, 0.52f, 7)
+        .Tone(0.14f, 0.4f, 3136, 3136, 0.2f, Struck(10, 0.1f));
+  });
+  s.kalp = mix("kalp", -3.8f, kPickup, [] { return Arpeggio({660, 880}, 0.17f, 6, 0.45f, 7); });
   // Gear shift: a clunk and a click, then the engine's revs dropping into the new gear.
-  s.vites = mix(Synth(0.32f)
-                    .Tone(0, 0.05f, 300, 180, 0.6f, Struck(50, 0.02f), Wave::Triangle)
-                    .Noise(0, 0.06f, {Filter::BandPass, 2500, 1500, 2}, 0.4f, Struck(60, 0.02f))
-                    .Tone(0.03f, 0.26f, 240, 150, 0.5f, {0.02f, 7, 0.08f}, Wave::Saw)
-                    .Noise(0.04f, 0.2f, {Filter::BandPass, 1200, 500, 0.8f}, 0.4f, {0.01f, 10, 0.06f})
-                    .Saturate(1.5f)
-                    .Make("vites", -7.8f),
-                kRush);
+  s.vites = mix("vites", -7.8f, kRush, [] {
+    return Synth(0.32f)
+        .Tone(0, 0.05f, 300, 180, 0.6f, Struck(50, 0.02f), Wave::Triangle)
+        .Noise(0, 0.06f, {Filter::BandPass, 2500, 1500, 2}, 0.4f, Struck(60, 0.02f))
+        .Tone(0.03f, 0.26f, 240, 150, 0.5f, {0.02f, 7, 0.08f}, Wave::Saw)
+        .Noise(0.04f, 0.2f, {Filter::BandPass, 1200, 500, 0.8f}, 0.4f, {0.01f, 10, 0.06f})
+        .Saturate(1.5f);
+  });
   // Exhaust pop: two dull bangs with a thump under the first, and a crackle after.
-  s.egsozPat = mix(Synth(0.42f)
-                       .Noise(0, 0.12f, {Filter::LowPass, 2200, 300, 0.9f}, 1, {0.001f, 25, 0.05f})
-                       .Tone(0, 0.1f, 110, 60, 0.6f, {0.001f, 25, 0.04f})
-                       .Noise(0.1f, 0.12f, {Filter::LowPass, 1800, 300, 0.9f}, 0.7f, {0.001f, 28, 0.05f})
-                       .Noise(0.18f, 0.2f, {Filter::BandPass, 2500, 1200, 1.5f}, 0.25f, {0.005f, 14, 0.06f})
-                       .Saturate(2)
-                       .Make("egsozPat", -3.4f),
-                   kRush);
+  s.egsozPat = mix("egsozPat", -3.4f, kRush, [] {
+    return Synth(0.42f)
+        .Noise(0, 0.12f, {Filter::LowPass, 2200, 300, 0.9f}, 1, {0.001f, 25, 0.05f})
+        .Tone(0, 0.1f, 110, 60, 0.6f, {0.001f, 25, 0.04f})
+        .Noise(0.1f, 0.12f, {Filter::LowPass, 1800, 300, 0.9f}, 0.7f, {0.001f, 28, 0.05f})
+        .Noise(0.18f, 0.2f, {Filter::BandPass, 2500, 1200, 1.5f}, 0.25f, {0.005f, 14, 0.06f})
+        .Saturate(2);
+  });
   // Near miss: a vehicle rushing past, rising and falling, its pitch dropping as it goes.
-  s.makas = mix(Synth(0.56f)
-                    .Noise(0, 0.54f, {Filter::BandPass, 4000, 900, 1.4f}, 1, {0.2f, 2, 0.26f})
-                    .Tone(0, 0.52f, 320, 220, 0.12f, {0.2f, 2, 0.26f}, Wave::Saw)
-                    .Make("makas", -6.5f),
-                kRush);
-  s.engineLoop = mix(EngineLoop(), kEngine, kEngineVolume);
+  s.makas = mix("makas", -6.5f, kRush, [] {
+    return Synth(0.56f)
+        .Noise(0, 0.54f, {Filter::BandPass, 4000, 900, 1.4f}, 1, {0.2f, 2, 0.26f})
+        .Tone(0, 0.52f, 320, 220, 0.12f, {0.2f, 2, 0.26f}, Wave::Saw);
+  });
+  s.engineLoop = mix("engine", -1.7f, kEngine, EngineLoop, kEngineVolume);
   return s;
 }
 
-}  // namespace
-
 const SoundClips& Sounds() {
-  static const SoundClips clips = Build();
+  static const SoundClips clips = BuildSounds();
   return clips;
+}
+
+bool MakeNextSound() {
+  for (const MixedClip& sound : Sounds().every) {
+    if (sound.clip->made()) continue;
+    sound.clip->Make();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace game::assets

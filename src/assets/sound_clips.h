@@ -1,4 +1,6 @@
-// Every sound of the game, synthesised in code on first use, so the repository holds no sound files.
+// Every sound of the game, synthesised in code, so the repository holds no sound files. A clip is
+// synthesised when it is first played, or earlier, one a frame, by whoever calls MakeNextSound:
+// the game starts without waiting for sounds the screen it opens on never plays.
 // Each clip is made for a place in the mix: its kind of sound has a loudness band, and the clip's
 // level is set to land in it.
 #pragma once
@@ -34,6 +36,12 @@ struct SoundClips {
   std::vector<MixedClip> every;  // each clip above once, with its place in the mix
 };
 
+// The game's one set of clips.
 const SoundClips& Sounds();
+// A new set, none of its clips synthesised yet.
+SoundClips BuildSounds();
+// Synthesises the first clip of Sounds() not synthesised yet, in the order of `every`; false when
+// there was none left. One clip is a few milliseconds' work, so a window can make one a frame.
+bool MakeNextSound();
 
 }  // namespace game::assets

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -44,7 +45,10 @@ double BandLimit(double hz) {
 // The band-limited weights of a wave's harmonics at a frequency, the fundamental first.
 void WeighHarmonics(Wave wave, double hz, std::vector<double>& weights) {
   weights.clear();
-  for (int k = 1; k * hz < kLimitHz; ++k) weights.push_back(HarmonicWeight(wave, k) * BandLimit(k * hz));
+  // A sine has no harmonics above its fundamental to weigh.
+  const int last = wave == Wave::Sine ? 1 : std::numeric_limits<int>::max();
+  for (int k = 1; k <= last && k * hz < kLimitHz; ++k)
+    weights.push_back(HarmonicWeight(wave, k) * BandLimit(k * hz));
   while (!weights.empty() && weights.back() == 0) weights.pop_back();
 }
 
@@ -70,6 +74,7 @@ float Shape(const Envelope& envelope, float t, float length) {
 
 // Glides in equal ratios, as an ear hears pitch.
 float Glide(float from, float to, float share) {
+  if (from == to) return from;  // what the power gives, without its cost every sample
   return from * std::pow(to / from, share);
 }
 
@@ -80,21 +85,29 @@ class ResonantFilter {
   ResonantFilter(Filter filter, float q) : filter_(filter), damping_(1 / q) {}
 
   float operator()(float input, float hz) {
-    const float g = std::tan(std::numbers::pi_v<float> * std::min<float>(hz, kLimitHz) / Synth::kRate);
-    const float a1 = 1 / (1 + g * (g + damping_));
-    const float a2 = g * a1;
-    const float a3 = g * a2;
+    if (hz != tunedHz_) Tune(hz);
     const float v3 = input - low_;
-    const float band = a1 * band_ + a2 * v3;
-    const float low = low_ + a2 * band_ + a3 * v3;
+    const float band = a1_ * band_ + a2_ * v3;
+    const float low = low_ + a2_ * band_ + a3_ * v3;
     band_ = 2 * band - band_;
     low_ = 2 * low - low_;
     return filter_ == Filter::LowPass ? low : damping_ * band;
   }
 
  private:
+  // The coefficients for a frequency, kept while it holds: a steady band costs no tangent a sample.
+  void Tune(float hz) {
+    tunedHz_ = hz;
+    const float g = std::tan(std::numbers::pi_v<float> * std::min<float>(hz, kLimitHz) / Synth::kRate);
+    a1_ = 1 / (1 + g * (g + damping_));
+    a2_ = g * a1_;
+    a3_ = g * a2_;
+  }
+
   Filter filter_;
   float damping_;
+  float tunedHz_ = -1;
+  float a1_ = 0, a2_ = 0, a3_ = 0;
   float band_ = 0, low_ = 0;
 };
 
@@ -161,11 +174,21 @@ Synth& Synth::Saturate(float drive) {
 }
 
 std::shared_ptr<const engine::AudioClip> Synth::Make(std::string name, float peakDb) const {
+  return std::make_shared<engine::AudioClip>(std::move(name), Levelled(peakDb), kRate);
+}
+
+std::shared_ptr<const engine::AudioClip> Synth::MakeOnFirstUse(std::string name, float peakDb,
+                                                               std::function<Synth()> recipe) {
+  return std::make_shared<engine::AudioClip>(
+      std::move(name), kRate, [peakDb, recipe = std::move(recipe)] { return recipe().Levelled(peakDb); });
+}
+
+std::vector<float> Synth::Levelled(float peakDb) const {
   const float peak = Peak();
   const float scale = peak > 0 ? std::pow(10.0f, peakDb / 20) / peak : 0;
   std::vector<float> levelled(samples_);
   for (float& sample : levelled) sample *= scale;
-  return std::make_shared<engine::AudioClip>(std::move(name), levelled, kRate);
+  return levelled;
 }
 
 float Synth::Peak() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,8 +63,12 @@ class Synth {
   // negative): each clip's level in the mix is this one number, chosen for the loudness its kind is
   // heard at.
   std::shared_ptr<const engine::AudioClip> Make(std::string name, float peakDb) const;
+  // The same clip, synthesised from `recipe` only when it is first asked for.
+  static std::shared_ptr<const engine::AudioClip> MakeOnFirstUse(std::string name, float peakDb,
+                                                                 std::function<Synth()> recipe);
 
  private:
+  std::vector<float> Levelled(float peakDb) const;
   template <class Sample>
   void ForSpan(float start, float length, Sample sample);
   float Peak() const;

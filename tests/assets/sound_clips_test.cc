@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,31 @@ TEST_P(SoundClipTest, IsAsLoudAsItsKindInTheMix) {
   const double heard = Loudness(samples(), clip().sampleRate()) + 20 * std::log10(mixed.volume);
   EXPECT_GE(heard, mixed.loudness.low);
   EXPECT_LE(heard, mixed.loudness.high);
+}
+
+// Clips are synthesised when first asked for, in whatever order a session plays them: no clip may
+// depend on which was made before it.
+TEST(SoundClipsTest, EachClipIsTheSameWhicheverIsMadeFirst) {
+  const SoundClips inOrder = BuildSounds();
+  for (const MixedClip& sound : inOrder.every) sound.clip->Make();
+  const SoundClips backwards = BuildSounds();
+  for (const MixedClip& sound : backwards.every) EXPECT_FALSE(sound.clip->made()) << sound.clip->name();
+  for (size_t i = backwards.every.size(); i-- > 0;) backwards.every[i].clip->Make();
+
+  ASSERT_EQ(inOrder.every.size(), backwards.every.size());
+  for (size_t i = 0; i < inOrder.every.size(); ++i) {
+    const std::span<const int16_t> a = inOrder.every[i].clip->samples(),
+                                   b = backwards.every[i].clip->samples();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << inOrder.every[i].clip->name();
+  }
+}
+
+// What a window does between frames: one clip a call until every one of the game's clips is made.
+TEST(SoundClipsTest, MakingTheNextSoundOneAtATimeMakesThemAll) {
+  size_t calls = 0;
+  while (MakeNextSound()) ASSERT_LE(++calls, Sounds().every.size());
+  for (const MixedClip& sound : Sounds().every) EXPECT_TRUE(sound.clip->made()) << sound.clip->name();
+  EXPECT_FALSE(MakeNextSound());
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SoundClipTest, ::testing::ValuesIn(Sounds().every),

@@ -15,5 +15,6 @@ if (!process.argv.some(function (arg) { return arg.startsWith('--gtest_filter');
       'PlainFileTest.NeverReplacesAnythingButAPlainFile:' +
       'PlainFileTest.AWriteThatDoesNotAllFitFailsAndLeavesWhatWasThere:' +
       'Runtimes/SideBySideRuntimesTest.EachRaceEndsAsItWouldAlone/MadeOnOneThreadFlownOnTwo:' +
-      'Runtimes/SideBySideRuntimesTest.EachRaceEndsAsItWouldAlone/MadeAndFlownOnTwoThreads');
+      'Runtimes/SideBySideRuntimesTest.EachRaceEndsAsItWouldAlone/MadeAndFlownOnTwoThreads:' +
+      'AudioClipTest.ARecipeRunsOnceWhicheverThreadAsksFirst');
 }

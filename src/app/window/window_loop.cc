@@ -15,6 +15,7 @@
 #include "assets/game_icon.h"
 #include "assets/garage_screen.h"
 #include "assets/run_pause.h"
+#include "assets/sound_clips.h"
 #include "platform/core/log.h"
 #include "platform/render/png_file.h"
 #include "platform/system/end_request.h"
@@ -52,6 +53,10 @@ bool IsPlayerAction(const SDL_Event& event) {
   }
 }
 
+void CannotDraw() {
+  std::fprintf(stderr, "jetlane: the game cannot draw in this window (the log above says why)\n");
+}
+
 }  // namespace
 
 std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
@@ -61,7 +66,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(const AppOptions& options) {
   if (!loop->window_) return nullptr;
   loop->renderer_ = engine::Renderer::Create();
   if (!loop->renderer_) {
-    std::fprintf(stderr, "jetlane: the game cannot draw in this window (the log above says why)\n");
+    CannotDraw();
     return nullptr;
   }
   loop->renderer_->SetRenderScale(options.renderScale);
@@ -111,14 +116,19 @@ void WindowLoop::PauseRun() {
 }
 
 int WindowLoop::Run(engine::Runtime& runtime) {
-  Start(runtime);
+  if (!Start(runtime)) return 2;
   std::optional<int> code;
   while (!(code = Pass(runtime))) {
   }
   return *code;
 }
 
-void WindowLoop::Start(engine::Runtime& runtime) {
+bool WindowLoop::Start(engine::Runtime& runtime) {
+  // The shaders compiled while the game was set up; their answer is needed from the first frame.
+  if (!renderer_->Ready()) {
+    CannotDraw();
+    return false;
+  }
   frameLimit_ = takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
   helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
@@ -128,6 +138,7 @@ void WindowLoop::Start(engine::Runtime& runtime) {
   drawn_ = 0;
   measuredSince_ = 0;
   lastFrame_ = SDL_GetPerformanceCounter();
+  return true;
 }
 
 std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
@@ -155,6 +166,9 @@ std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
   window_->Swap();
   if (drawn_ == 1) measuredSince_ = SDL_GetPerformanceCounter();  // the first frame uploads everything
   if (afterDraw_) afterDraw_();
+  // The start-up left the sounds unmade; each frame makes one not heard yet, so they are ready
+  // before a run needs them instead of costing the first frame.
+  game::assets::MakeNextSound();
   PaceFrame(frameStart);
   if (runtime.application().quitRequested()) return Finish();
   return std::nullopt;
@@ -351,7 +365,7 @@ struct WindowedGame {
       runtime->settings().Flush();
       recorder->EndSession();
     });
-    loop->Start(*runtime);
+    if (!loop->Start(*runtime)) return 2;
     return std::nullopt;
   }
 
@@ -362,7 +376,7 @@ struct WindowedGame {
     if (!runtime) return 1;
     player.emplace(*replay, *runtime, Face::Window);
     loop->Play(*player);
-    loop->Start(*runtime);
+    if (!loop->Start(*runtime)) return 2;
     return std::nullopt;
   }
 

@@ -37,8 +37,9 @@ class WindowLoop {
   // drawn, writing --screenshot after the last one. Returns the program's exit code.
   int Run(engine::Runtime& runtime);
   // The same loop a pass at a time, for a platform that owns the loop and calls back once a display
-  // frame (engine::MainLoop): Start once, then Pass until it gives the exit code.
-  void Start(engine::Runtime& runtime);
+  // frame (engine::MainLoop): Start once, then Pass until it gives the exit code. Start is false,
+  // after saying why, when the window cannot draw the game.
+  bool Start(engine::Runtime& runtime);
   std::optional<int> Pass(engine::Runtime& runtime);
   // The player's attention went elsewhere while no pass runs (a browser's tab was hidden, and calls
   // no pass until it is back): the run pauses, the sound stops and what changed is kept, at once.

@@ -40,7 +40,11 @@ bool ContextIsRecentEnough() {
 
 class Renderer::Impl {
  public:
-  bool Init() { return world_.Init() && ui_.Init(); }
+  void Init() {
+    world_.Init();
+    ui_.Init();
+  }
+  bool Ready() { return world_.FinishPrograms() && ui_.FinishPrograms(); }
   void Render(UiSystem& ui, glm::ivec2 screen);
 
   UiTweens tweens_;
@@ -66,8 +70,12 @@ Renderer::~Renderer() = default;
 std::unique_ptr<Renderer> Renderer::Create() {
   if (!ContextIsRecentEnough()) return nullptr;
   std::unique_ptr<Renderer> renderer(new Renderer());
-  if (!renderer->impl_->Init()) return nullptr;
+  renderer->impl_->Init();
   return renderer;
+}
+
+bool Renderer::Ready() {
+  return impl_->Ready();
 }
 
 void Renderer::SetRenderScale(float scale) {

@@ -26,19 +26,27 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return log;
 }
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source) {
+GLuint Compile(GLenum stage, std::string_view source) {
   const GLuint shader = glCreateShader(stage);
   const char* parts[] = {VersionLine(), source.data()};
   const GLint lengths[] = {-1, static_cast<GLint>(source.size())};
   glShaderSource(shader, 2, parts, lengths);
   glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  Log::Error(std::string(name) + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-             " shader does not compile: " + InfoLog(shader, false));
-  glDeleteShader(shader);
-  return 0;
+  return shader;
+}
+
+// Why a program did not link: a stage that does not compile, else the linker's own word. Asked only
+// after a failed link, since each question waits for the driver to finish compiling, and in a
+// browser for another process to answer.
+std::string LinkFailure(std::string_view name, GLuint program, GLuint vertex, GLuint fragment) {
+  for (const GLuint shader : {vertex, fragment}) {
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok)
+      return std::string(name) + (shader == vertex ? " vertex" : " fragment") +
+             " shader does not compile: " + InfoLog(shader, false);
+  }
+  return std::string(name) + " shader does not link: " + InfoLog(program, true);
 }
 
 }  // namespace
@@ -49,23 +57,31 @@ ShaderProgram::~ShaderProgram() {
 
 bool ShaderProgram::Build(std::string_view name, std::string_view vertexSource,
                           std::string_view fragmentSource) {
-  const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-  const GLuint fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-  if (!vertex || !fragment) {
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    return false;
-  }
+  Start(name, vertexSource, fragmentSource);
+  return Finish();
+}
+
+void ShaderProgram::Start(std::string_view name, std::string_view vertexSource,
+                          std::string_view fragmentSource) {
+  name_ = name;
+  vertex_ = Compile(GL_VERTEX_SHADER, vertexSource);
+  fragment_ = Compile(GL_FRAGMENT_SHADER, fragmentSource);
   program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
+  glAttachShader(program_, vertex_);
+  glAttachShader(program_, fragment_);
   glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+}
+
+bool ShaderProgram::Finish() {
+  if (!vertex_) return linked_;
   GLint ok = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) Log::Error(LinkFailure(name_, program_, vertex_, fragment_));
+  glDeleteShader(vertex_);
+  glDeleteShader(fragment_);
+  vertex_ = fragment_ = 0;
+  linked_ = ok;
   if (ok) return true;
-  Log::Error(std::string(name) + " shader does not link: " + InfoLog(program_, true));
   glDeleteProgram(program_);
   program_ = 0;
   return false;

@@ -252,14 +252,20 @@ UiRenderer::~UiRenderer() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-bool UiRenderer::Init() {
+bool UiRenderer::FinishPrograms() {
+  for (int kind = 0; kind < kKinds; ++kind)
+    if (ProgramOf(kind) == kind && !programs_[kind].Finish()) return false;
+  return true;
+}
+
+void UiRenderer::Init() {
   static_assert(kKinds == 4 + kSprites.size(), "plain, text, each sprite, the shadow and the icons");
   static_assert(kIcons == kKinds - 1);
   for (int kind = 0; kind < kKinds; ++kind) {
     if (ProgramOf(kind) != kind) continue;
     const std::string fragment = "const int kKind = " + std::to_string(kind) +
                                  ";\nconst int kIcons = " + std::to_string(kIcons) + ";\n" + kFragment;
-    if (!programs_[kind].Build("ui", kVertex, fragment)) return false;
+    programs_[kind].Start("ui", kVertex, fragment);
   }
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -280,7 +286,6 @@ bool UiRenderer::Init() {
                           Offset(attributes[location].offset));
   }
   glBindVertexArray(0);
-  return true;
 }
 
 int UiRenderer::Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens) {

@@ -30,8 +30,10 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
   ~UiRenderer();
 
-  // False, after logging why, when the shader does not build.
-  bool Init();
+  // Hands the shaders to the driver; FinishPrograms is false, after logging why, when the shader does not
+  // build.
+  void Init();
+  bool FinishPrograms();
   // Onto the bound framebuffer of the given size; returns the number of draw calls.
   int Draw(const std::vector<UiDrawItem>& items, glm::ivec2 screen, const UiTweens& tweens);
 

@@ -132,16 +132,18 @@ WorldRenderer::~WorldRenderer() {
   glDeleteVertexArrays(1, &emptyVertexArray_);
 }
 
-bool WorldRenderer::Init() {
-  if (!meshShader_.Build("mesh", kMeshVertex, kColorFragment) ||
-      !skyShader_.Build("sky",
-                        "const ivec2 kCells = ivec2(" + std::to_string(kSkyColumns) + ", " +
-                            std::to_string(kSkyRows) + ");\n" + kSkyVertex,
-                        kColorFragment))
-    return false;
+void WorldRenderer::Init() {
+  meshShader_.Start("mesh", kMeshVertex, kColorFragment);
+  skyShader_.Start("sky",
+                   "const ivec2 kCells = ivec2(" + std::to_string(kSkyColumns) + ", " +
+                       std::to_string(kSkyRows) + ");\n" + kSkyVertex,
+                   kColorFragment);
   glGenBuffers(1, &instanceBuffer_);
   glGenVertexArrays(1, &emptyVertexArray_);
-  return true;
+}
+
+bool WorldRenderer::FinishPrograms() {
+  return meshShader_.Finish() && skyShader_.Finish();
 }
 
 void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {

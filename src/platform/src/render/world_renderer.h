@@ -27,8 +27,10 @@ class WorldRenderer {
   WorldRenderer& operator=(const WorldRenderer&) = delete;
   ~WorldRenderer();
 
-  // False, after logging why, when a shader does not build.
-  bool Init();
+  // Hands the shaders to the driver; FinishPrograms is false, after logging why, when a shader does not
+  // build.
+  void Init();
+  bool FinishPrograms();
 
   // Starts a frame's list of meshes; those wholly outside the view, when one is given, are left out,
   // and so are those farther from the eye than their draw distance.

@@ -24,9 +24,12 @@ class Renderer {
     int64_t labelRebuilds = 0;  // since the renderer was made
   };
 
-  // Null, after logging why, when the current context is older than GL 3.3 or GLES 3.0, or a shader
-  // does not build.
+  // Null, after logging why, when the current context is older than GL 3.3 or GLES 3.0. Its shaders
+  // are still compiling: Ready() waits for them, before the first frame, so that the work done in
+  // between overlaps the driver's.
   static std::unique_ptr<Renderer> Create();
+  // False, after logging why, when a shader does not build.
+  bool Ready();
 
   // The share of the screen's resolution the 3D view is drawn at, kept in [0.25, 1].
   void SetRenderScale(float scale);
