@@ -34,24 +34,28 @@ class NitroFlameTest : public testing_support::RaceFlightTest, public ::testing:
     const float depth = glm::dot(at - eye.position(), eye.forward());
     return size / (depth * 2 * std::tan(glm::radians(camera.fieldOfView) / 2));
   }
+
+  // The view's aircraft at full throttle above everything, seen through the view's camera.
+  const engine::Camera& FlyInView(View view) {
+    StartRace([view] {
+      Write(kMod.key, 1);
+      Write(kYarisanCar.key, view.aircraft);
+      Write(kCamera.key, view.camera);
+    });
+    FlyAtSafeHeight();
+    MakeCraftUntouchable();
+    SetThrottle(1);
+    Step(120);
+    return view.camera == 0 ? *run().headCamera : *run().topCamera;
+  }
 };
 
 TEST_P(NitroFlameTest, EveryPuffLooksSmallerThanTheCraftBehindIt) {
-  const View view = GetParam();
-  StartRace([view] {
-    Write(kMod.key, 1);
-    Write(kYarisanCar.key, view.aircraft);
-    Write(kCamera.key, view.camera);
-  });
-  FlyAtSafeHeight();
-  MakeCraftUntouchable();
-  SetThrottle(1);
-  Step(120);
+  const engine::Camera& camera = FlyInView(GetParam());
   PressNitro();
   Step(45);  // the chase camera has closed in to its nitro offset by now
   ASSERT_TRUE(run().isNos);
 
-  const engine::Camera& camera = view.camera == 0 ? *run().headCamera : *run().topCamera;
   engine::GameObject& craftObject = craft().gameObject();
   const float craftLooks = ShareOfScreen(camera, craftObject.transform().position(),
                                          craftObject.GetComponent<engine::BoxCollider>()->size.y);
@@ -74,20 +78,10 @@ TEST_P(NitroFlameTest, EveryPuffLooksSmallerThanTheCraftBehindIt) {
 // it: a puff that lies over the craft on the screen is smaller than the craft and thin enough to see it
 // by. Puffs within their own size of the lens are left out: the renderer fades those away.
 TEST_P(NitroFlameTest, TheSmokeOfAHitLeavesTheCraftInSight) {
-  const View view = GetParam();
-  StartRace([view] {
-    Write(kMod.key, 1);
-    Write(kYarisanCar.key, view.aircraft);
-    Write(kCamera.key, view.camera);
-  });
-  FlyAtSafeHeight();
-  MakeCraftUntouchable();
-  SetThrottle(1);
-  Step(120);
+  const engine::Camera& camera = FlyInView(GetParam());
   craft().gameObject().GetComponent<PlaneTrigger>()->dumanObje->SetActive(true);
   Step(90);
 
-  const engine::Camera& camera = view.camera == 0 ? *run().headCamera : *run().topCamera;
   const engine::Transform& eye = camera.transform();
   const glm::vec2 screen{1920, 1080};
   engine::GameObject& craftObject = craft().gameObject();
