@@ -81,12 +81,13 @@ void BuildCraftShadow() {
   GameObject& object = engine::Scene::Get().CreateObject("CraftShadow");
   auto& shadow = object.AddComponent<CraftShadow>();
   // A faint disc with a ring round it: a solid blob of the cue's colour was what the chase view
-  // showed largest, cut by the screen's bottom edge. Shorter than the craft, so the chase camera
-  // keeps it on screen.
-  AddVisual(object, "Fill", ShadowFillMesh(), {0, 0, 0, 0.22f}).transform().SetLocalScale({0.8f, 1, 0.8f});
+  // showed largest.
+  constexpr float kSize = 0.8f;
+  AddVisual(object, "Fill", ShadowFillMesh(), {0, 0, 0, 0.22f}).transform().SetLocalScale({kSize, 1, kSize});
   shadow.shape = &AddVisual(object, "Shape", ShadowRingMesh(), shadow.cruiseColor);
   shadow.shape->unlit = true;
-  shadow.shape->transform().SetLocalScale({0.8f, 1, 0.8f});
+  shadow.shape->transform().SetLocalScale({kSize, 1, kSize});
+  shadow.reach = kSize * 1.1f;               // the fill's wings reach furthest
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
   shadow.trafficRoof = kRoadSurface + kTruckSize.y;

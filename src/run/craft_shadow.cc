@@ -1,10 +1,14 @@
 #include "run/craft_shadow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "run/plane_controller.h"
 
@@ -14,6 +18,8 @@ namespace {
 // The shadow's size at the craft's lowest and highest flight, as a share of the craft's own.
 constexpr float kLowScale = 1.15f, kHighScale = 0.55f;
 constexpr float kHighestAboveRoad = 12;
+// How far above the bottom edge of the view the shadow keeps, in degrees of the view's height.
+constexpr float kEdgeGapDegrees = 2;
 
 }  // namespace
 
@@ -23,16 +29,37 @@ void CraftShadow::OnStart() {
 }
 
 void CraftShadow::OnAfterFrame() {
-  if (!volume_ || !volume_->enabled()) return;
+  if (!volume_) return;
   // The craft's volume, not its model: its underside is what meets what lies below it.
   const engine::Bounds craft = volume_->worldBounds();
   const float share = std::clamp((craft.center().y - roadHeight) / kHighestAboveRoad, 0.0f, 1.0f);
   const float scale = kLowScale + (kHighScale - kLowScale) * share;
-  transform().SetPosition({craft.center().x, roadHeight, craft.center().z});
+  transform().SetPosition(InSight({craft.center().x, roadHeight, craft.center().z}, reach * scale));
   transform().SetLocalScale({scale, 1, scale});
   const float bottom = craft.min.y;
   if (shape)
     shape->color = bottom < trafficRoof ? dangerColor : bottom < pickupTop ? collectColor : cruiseColor;
+}
+
+// The chase view looks over the craft from behind and above, and from there the road right under it
+// lies below the bottom of the screen: the shadow then moves ahead along the road, at the craft's place
+// across it, just far enough to be wholly in sight. The view's height does not change with the
+// screen's shape, so neither does where the shadow lies.
+glm::vec3 CraftShadow::InSight(glm::vec3 spot, float radius) const {
+  const engine::Camera* camera = engine::Camera::Current();
+  if (!camera) return spot;
+  const engine::Transform& eye = camera->transform();
+  // The side of the view's lowest plane that it sees, tilted up by the gap.
+  const float lowest = glm::radians(camera->fieldOfView / 2 - kEdgeGapDegrees);
+  const glm::vec3 inward = eye.forward() * std::sin(lowest) + eye.up() * std::cos(lowest);
+  const float shortBy = radius - glm::dot(spot - eye.position(), inward);
+  if (shortBy <= 0) return spot;
+  // Along the road only, so the shadow keeps telling where the craft is across it.
+  const glm::vec3 ahead{0, 0, eye.forward().z < 0 ? -1.0f : 1.0f};
+  const float gain = glm::dot(ahead, inward);
+  // A view looking down across the road cannot bring the spot in sight by moving it along the road.
+  if (gain <= 1e-3f) return spot;
+  return spot + ahead * (shortBy / gain);
 }
 
 }  // namespace game

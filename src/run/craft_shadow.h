@@ -1,8 +1,11 @@
 // A shadow on the road under the craft. The chase view hides how high the craft flies, and height
 // decides what it meets: the shadow shrinks as the craft climbs, glows gold once the craft is low
 // enough to collect what lies on the road, and turns red once it is low enough to meet the traffic.
+// It stays in sight: where the camera cannot see the road under the craft, it lies as near ahead as
+// the camera can.
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/core/component.h"
@@ -24,6 +27,8 @@ class CraftShadow : public engine::Component {
   float roadHeight = -6.96f;
   float pickupTop = -3.3f;
   float trafficRoof = -4;
+  // How far the drawn shadow reaches from its centre at its own scale of 1.
+  float reach = 1;
   glm::vec4 cruiseColor{0.04f, 0.04f, 0.06f, 0.5f};
   glm::vec4 collectColor{1, 0.8f, 0.15f, 0.9f};
   glm::vec4 dangerColor{1, 0.15f, 0.1f, 0.9f};
@@ -33,6 +38,9 @@ class CraftShadow : public engine::Component {
   void OnAfterFrame() override;
 
  private:
+  // The spot on the road, or the nearest spot ahead of it the active camera sees the whole shadow at.
+  glm::vec3 InSight(glm::vec3 spot, float radius) const;
+
   const engine::BoxCollider* volume_ = nullptr;
 };
 

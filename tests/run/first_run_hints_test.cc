@@ -8,7 +8,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/render/camera.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/rect_transform.h"
 #include "race_helpers.h"
@@ -82,10 +81,8 @@ struct Spot {
 
 class HintPlacementTest : public testing_support::RaceFlightTest, public ::testing::WithParamInterface<int> {
  protected:
-  // Where a point of the world shows through the camera the player flies with, in screen pixels.
-  glm::vec2 OnScreen(const glm::vec3& point) {
-    const engine::Camera& camera = run().headCamera->enabled() ? *run().headCamera : *run().topCamera;
-    return glm::vec2(camera.WorldToScreenPoint(point, kScreen));
+  static glm::vec2 OnScreen(const glm::vec3& point) {
+    return glm::vec2(RaceFlightTest::OnScreen(point, kScreen));
   }
   static bool Inside(const engine::Rect& rect, glm::vec2 point, float margin) {
     return point.x > rect.x - margin && point.x < rect.max().x + margin && point.y > rect.y - margin &&

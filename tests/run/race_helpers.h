@@ -6,6 +6,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_system.h"
 #include "run/enemy_object_pooler.h"
 #include "run/vehicle.h"
@@ -39,6 +40,13 @@ class RaceFlightTest : public RaceTest {
     craft().speed = speed;
     Step(frames);
     craft().hizaBagliIvme = pull;
+  }
+
+  // The camera the player sees the run through, and where a point of the world shows through it on a
+  // screen of this size, in pixels from the top-left corner; z is its depth in front of the camera.
+  static const engine::Camera& ViewCamera() { return *engine::Camera::Current(); }
+  static glm::vec3 OnScreen(glm::vec3 point, glm::vec2 screen) {
+    return ViewCamera().WorldToScreenPoint(point, screen);
   }
 
   void PressNitro() { NitroPointer(true); }
