@@ -59,6 +59,14 @@ void MeetACar(bench::HeadlessGame& game) {
   car.SetActive(true);
 }
 
+// A short dive into the height that collects what lies on the road, above the traffic's roofs.
+void Dive(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  const glm::vec3 at = craft.transform().position();
+  craft.transform().SetPosition({at.x, -3.6f, at.z});
+  Seconds(game, 0.5f);
+}
+
 // The nitro held as a thumb holds its button, for half a second of flame.
 void HoldNitro(bench::HeadlessGame& game) {
   game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
@@ -136,6 +144,12 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 0, 0);
          HoldNitro(game);
+       },
+       kPhoneWindow},
+      {"race-dive-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         Dive(game);
        },
        kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
