@@ -43,8 +43,8 @@ void CraftShadow::OnAfterFrame() {
 
 // The chase view looks over the craft from behind and above, and from there the road right under it
 // lies below the bottom of the screen: the shadow then moves ahead along the road, at the craft's place
-// across it, just far enough to be wholly in sight. The view's height does not change with the
-// screen's shape, so neither does where the shadow lies.
+// across it, just far enough to be wholly in sight. The field of view is set vertically, so a wider or
+// narrower screen moves neither the bottom edge nor the shadow.
 glm::vec3 CraftShadow::InSight(glm::vec3 spot, float radius) const {
   const engine::Camera* camera = engine::Camera::Current();
   if (!camera) return spot;
