@@ -50,8 +50,8 @@ Place FillParent();
 namespace colors {
 inline constexpr glm::vec4 kWhite{1, 1, 1, 1};
 inline constexpr glm::vec4 kPanel{0.05f, 0.08f, 0.14f, 0.72f};
-// Dialogs over other panels, opaque enough that what lies beneath does not read through.
-inline constexpr glm::vec4 kDialog{0.06f, 0.09f, 0.16f, 0.97f};
+// Dialogs over other panels: opaque, since even a faint copy of the bright texts beneath reads through.
+inline constexpr glm::vec4 kDialog{0.06f, 0.09f, 0.16f, 1};
 inline constexpr glm::vec4 kShade{0, 0, 0, 0.55f};
 inline constexpr glm::vec4 kAccent{1.0f, 0.74f, 0.12f, 1};
 inline constexpr glm::vec4 kButton{0.14f, 0.42f, 0.86f, 0.95f};

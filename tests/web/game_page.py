@@ -10,6 +10,8 @@ SCREENS = {
     "desktop": {"width": 1280, "height": 720, "deviceScaleFactor": 1, "mobile": False},
     "phone": {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True},
 }
+# The same phone held upright, which the game is not played in.
+UPRIGHT_PHONE = {"width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True}
 
 
 class GameError(AssertionError):
@@ -30,8 +32,8 @@ class GamePage:
         return self.devtools.send(method, session=self.session, **params)
 
     def set_screen(self, screen):
-        metrics = SCREENS[screen]
-        self.send("Emulation.setDeviceMetricsOverride", **metrics)
+        self.metrics = UPRIGHT_PHONE if screen == "upright phone" else SCREENS[screen]
+        self.send("Emulation.setDeviceMetricsOverride", **self.metrics)
         self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.screen = screen
 
@@ -123,8 +125,7 @@ class GamePage:
         self.touch("touchEnd", {})
 
     def middle(self):
-        metrics = SCREENS[self.screen]
-        return metrics["width"] / 2, metrics["height"] / 2
+        return self.metrics["width"] / 2, self.metrics["height"] / 2
 
     def go_back(self):
         """The browser's own Back, as the phone's back gesture is: a step to the previous entry of
@@ -134,8 +135,7 @@ class GamePage:
 
     def screenshot(self, scale=1):
         """The page as the screen shows it, in CSS pixels times `scale`, as PNG data."""
-        metrics = SCREENS[self.screen]
-        clip = {"x": 0, "y": 0, "width": metrics["width"], "height": metrics["height"], "scale": scale}
+        clip = {"x": 0, "y": 0, "width": self.metrics["width"], "height": self.metrics["height"], "scale": scale}
         return base64.b64decode(self.send("Page.captureScreenshot", format="png", clip=clip)["data"])
 
     def problems(self):

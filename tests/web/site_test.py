@@ -199,6 +199,40 @@ class SiteTest(unittest.TestCase):
                 self.assertEqual(page.evaluate("typeof Module.jetlaneRequest"), "function", "the game still runs")
                 self.assert_clean(page)
 
+    # A page cannot close its tab: quitting says so over the game, and a tap starts it again with
+    # what was saved.
+    def test_quitting_says_the_game_has_closed_and_a_tap_starts_it_again(self):
+        page = self.open("phone")
+        page.request(cmd="settings.set", key="money", int=321)
+        page.tap_at(page.middle())
+        page.go_back()
+        page.wait_for_state(lambda s: "exitEkran" in overlays(s), "the quit dialog", timeout=10)
+        page.tap("MenuCanvas/exitEkran/Panel/YesQuit")
+        page.wait_until("loading.className === 'closed' && !loading.hidden", timeout=10)
+        self.save("closed-phone", page.screenshot(scale=0.5))
+        loaded = len(page.devtools.events)
+        page.tap_at(page.middle())
+        page.devtools.wait_for_event("Page.loadEventFired", page.session, timeout=30, since=loaded)
+        page.wait_until("typeof Module === 'object' && Module.jetlaneFirstMenuFrame > 0", timeout=60)
+        self.assertEqual(page.request(cmd="settings.get", key="money")["int"], 321)
+        self.assert_clean(page)
+
+    # Held sideways, a phone's first race is flown with no keyboard's help over it; held upright,
+    # the page asks for it to be turned and a run pauses.
+    def test_a_phone_is_told_nothing_of_keys_and_asked_to_turn_sideways(self):
+        page = self.open("phone")
+        page.request(cmd="settings.set", key="mod", int=1)
+        page.request(cmd="load", scene="Game")
+        page.wait_for_state(lambda s: s["scene"] == "Game" and "run" in s and not s["run"]["isPaused"], "the race")
+        time.sleep(0.5)
+        self.assertFalse(page.showing("KeysHelp"), "no keys to tell a phone's player of")
+        self.assertFalse(page.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
+        page.set_screen("upright phone")
+        page.wait_for_state(lambda s: s["run"]["isPaused"], "the run paused upright", timeout=10)
+        self.assertTrue(page.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'"))
+        self.save("upright-phone", page.screenshot(scale=0.5))
+        self.assert_clean(page)
+
     # Browsers hold sound and the full screen back until the player's first touch; the game asks
     # for both on it.
     def test_the_first_touch_starts_the_sound_and_takes_the_whole_screen(self):

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "app/replay/ghost.h"
@@ -17,6 +16,7 @@
 #include "assets/run_pause.h"
 #include "assets/sound_clips.h"
 #include "platform/core/log.h"
+#include "platform/input/touch_device.h"
 #include "platform/render/png_file.h"
 #include "platform/system/end_request.h"
 #include "platform/window/display_loss.h"
@@ -32,12 +32,6 @@ constexpr int kWindowIconSize = 64;
 
 double Seconds(uint64_t ticks) {
   return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
-// Phones are played by touch alone; the keys would only confuse.
-bool HasKeys() {
-  const std::string_view platform = SDL_GetPlatform();
-  return platform != "Android" && platform != "iOS";
 }
 
 bool IsPlayerAction(const SDL_Event& event) {
@@ -131,7 +125,8 @@ bool WindowLoop::Start(engine::Runtime& runtime) {
   }
   frameLimit_ = takingScreenshot() ? std::max<int64_t>(options_.frames.value_or(1), 1) : options_.frames;
   // A recorded or replayed session is no player's first run, and the panel would hide what it shows.
-  helpWanted_ = !takingScreenshot() && !player_ && HasKeys();
+  // Phones are played by touch alone; the keys would only confuse.
+  helpWanted_ = !takingScreenshot() && !player_ && !engine::IsTouchOnlyDevice();
   PlaceWindow();
   SyncScreenSize(runtime);
   frames_.emplace(runtime, recorder_, ghost_);

@@ -22,6 +22,10 @@ void RunPass() {
   // storage, after any write-back still running.
   pass.reset();
   SavedFiles::Changed();
+  // A page cannot close its own tab: it says the game has closed instead of leaving a still frame.
+  EM_ASM({
+    if (Module.onClosed) Module.onClosed();
+  });
 }
 
 }  // namespace
