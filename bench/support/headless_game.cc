@@ -2,7 +2,6 @@
 
 #include <cassert>
 
-#include "app/replay/ghost.h"
 #include "assets/application_state.h"
 #include "assets/scenes.h"
 #include "platform/audio/recording_audio_backend.h"
@@ -26,12 +25,11 @@ HeadlessGame::HeadlessGame() {
   runtime_->settings().SetCoalescedKeys(game::kCoalescedSettingKeys);
   game::RegisterScenes(runtime_->scene());
   game::Write(game::kMod.key, 2);
+  frames_.emplace(*runtime_);
 }
 
 void HeadlessGame::Frame() {
-  if (ghost_) ghost_->BeforeFrame();
-  runtime_->Frame(kFrameTime);
-  if (ghost_) ghost_->AfterFrame();
+  frames_->Step(kFrameTime, nullptr);
 }
 
 void HeadlessGame::Frames(int count) {

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "app/session/frame_driver.h"
 #include "platform/runtime/runtime.h"
-
-namespace app {
-class Ghost;
-}  // namespace app
 
 namespace bench {
 
@@ -34,11 +32,12 @@ class HeadlessGame {
 
   // The best run's ghost flies beside every race from the next scene load on; it must outlive the
   // frames.
-  void FlyGhost(app::Ghost& ghost) { ghost_ = &ghost; }
+  void FlyGhost(app::Ghost& ghost) { frames_.emplace(*runtime_, nullptr, &ghost); }
 
  private:
   std::unique_ptr<engine::Runtime> runtime_;
-  app::Ghost* ghost_ = nullptr;
+  // The frames as every face of the game runs them.
+  std::optional<app::FrameDriver> frames_;
 };
 
 }  // namespace bench

@@ -57,4 +57,24 @@ inline AutomationRun RunAutomation(const std::string& name, const std::vector<nl
   return ContinueAutomation(dir, requests, std::move(arguments));
 }
 
+// The start of a scripted two-way run: the mode set, the race loaded, full throttle, half a second's
+// lean to the right, then the stick let go.
+inline std::vector<nlohmann::json> TwoWayRunUnderWay() {
+  return {
+      {{"cmd", "settings.set"}, {"key", "mod"}, {"int", 2}},
+      {{"cmd", "load"}, {"scene", "Game"}},
+      {{"cmd", "slider"}, {"path", "controlCanvas/throttleSlider"}, {"value", 1}},
+      {{"cmd", "joystick"}, {"x", 0.3}, {"y", -1}},
+      {{"cmd", "step"}, {"frames", 30}},
+      {{"cmd", "joystick"}, {"x", 0}, {"y", 0}},
+  };
+}
+
+// `start`'s requests, then `rest`'s.
+inline std::vector<nlohmann::json> Then(std::vector<nlohmann::json> start,
+                                        const std::vector<nlohmann::json>& rest) {
+  start.insert(start.end(), rest.begin(), rest.end());
+  return start;
+}
+
 }  // namespace testing_support

@@ -13,18 +13,13 @@ using nlohmann::json;
 
 // A two-way run flown low into the traffic until the craft is wrecked, then on to the garage: kept as
 // the mode's first best.
-const std::vector<json> kBestRun = {
-    {{"cmd", "settings.set"}, {"key", "mod"}, {"int", 2}},
-    {{"cmd", "load"}, {"scene", "Game"}},
-    {{"cmd", "slider"}, {"path", "controlCanvas/throttleSlider"}, {"value", 1}},
-    {{"cmd", "joystick"}, {"x", 0.3}, {"y", -1}},
-    {{"cmd", "step"}, {"frames", 30}},
-    {{"cmd", "joystick"}, {"x", 0}, {"y", 0}},
-    {{"cmd", "step"}, {"frames", 1200}},
-    {{"cmd", "tap"}, {"path", "FinishCanvas/Forward"}},
-    {{"cmd", "step"}, {"frames", 200}},
-    {{"cmd", "quit"}},
-};
+const std::vector<json> kBestRun = testing_support::Then(
+    testing_support::TwoWayRunUnderWay(), {
+                                              {{"cmd", "step"}, {"frames", 1200}},
+                                              {{"cmd", "tap"}, {"path", "FinishCanvas/Forward"}},
+                                              {{"cmd", "step"}, {"frames", 200}},
+                                              {{"cmd", "quit"}},
+                                          });
 
 // A two-way run started and flown for a second; the answers to the setting, then to the state.
 const std::vector<json> kNextRun = {

@@ -163,7 +163,7 @@ std::optional<int> WindowLoop::Pass(engine::Runtime& runtime) {
   if (afterDraw_) afterDraw_();
   // The start-up left the sounds unmade; each frame makes one not heard yet, so they are ready
   // before a run needs them instead of costing the first frame.
-  game::assets::MakeNextSound();
+  if (soundsLeft_) soundsLeft_ = game::assets::MakeNextSound();
   PaceFrame(frameStart);
   if (runtime.application().quitRequested()) return Finish();
   return std::nullopt;

@@ -116,6 +116,7 @@ class WindowLoop {
   std::function<void()> afterDraw_;
   bool inBackground_ = false;
   bool helpWanted_ = false;
+  bool soundsLeft_ = true;  // some sound is not made yet
   bool actedSinceLastFrame_ = false;
   bool away_ = false;
   bool placed_ = false;

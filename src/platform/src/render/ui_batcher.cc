@@ -38,8 +38,7 @@ size_t UiBatcher::Add(int kind, uint32_t texture, Rect bounds) {
   }
   if (joinable == batches_.size()) {
     batches_.push_back({kind, texture, bounds});
-    calls_.resize(batches_.size());
-    calls_.back() = {};
+    calls_.push_back({});
   } else {
     batches_[joinable].bounds = Union(batches_[joinable].bounds, bounds);
   }

@@ -26,6 +26,7 @@ class UiBatcher {
 
   void Clear() {
     batches_.clear();
+    calls_.clear();
     quads_.clear();
   }
   // The index of the call the quad goes in.
