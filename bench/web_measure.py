@@ -6,7 +6,14 @@ frame-rate limit off, with the slowest frames. With --desktop-rounds the desktop
 (scripts/measure-fps) is measured in the same sitting, its rounds interleaved with the uncapped
 browser's, so the two rates compare.
 
-Usage: web_measure.py SITE [--seconds S] [--rounds N] [--desktop-rounds]"""
+With --paced N and several sites, only the race at the browser's 60 frames a second is measured, N
+runs a site, the sites taking turns (A, B, A, B...), so that a change is judged against the build
+before it in the same minutes; each run also gives the CPU time the browser's GPU process (where
+SwiftShader draws) and the whole browser spent a frame, a figure that moves less than the misses.
+
+Usage: web_measure.py SITE [--seconds S] [--rounds N] [--desktop-rounds]
+       web_measure.py SITE [SITE...] --paced N [--seconds S]"""
+import os
 import argparse
 import gzip
 import json
@@ -75,9 +82,46 @@ def compressed_size(site):
     return files
 
 
+def cpu_seconds(pid):
+    """User and system CPU time a process has spent so far; 0 for one that has gone."""
+    try:
+        fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    except OSError:
+        return 0.0
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def browser_processes(root):
+    """The browser's process and all it started, each as (pid, whether it is the GPU process)."""
+    parents, gpu = {}, set()
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            parents[int(entry.name)] = int((entry / "stat").read_text().rsplit(")", 1)[1].split()[1])
+            if b"--type=gpu-process" in (entry / "cmdline").read_bytes():
+                gpu.add(int(entry.name))
+        except OSError:
+            continue
+    found, frontier = {root}, [root]
+    while frontier:
+        parent = frontier.pop()
+        children = [pid for pid, ppid in parents.items() if ppid == parent and pid not in found]
+        found.update(children)
+        frontier.extend(children)
+    return [(pid, pid in gpu) for pid in found]
+
+
+def cpu_totals(processes):
+    """CPU seconds so far of the GPU process and of every process of the browser."""
+    times = [(cpu_seconds(pid), is_gpu) for pid, is_gpu in processes]
+    return sum(t for t, is_gpu in times if is_gpu), sum(t for t, _ in times)
+
+
 def race_frames(server, seconds, uncapped):
     """Frame starts and per-frame main-thread time of the race, climbed above the road blocks so
-    that nothing ends the run while it is timed."""
+    that nothing ends the run while it is timed, and the CPU seconds the browser's GPU process and
+    the whole browser spent while it was."""
     browser = Chromium(UNCAPPED if uncapped else ())
     try:
         page = GamePage(browser, "desktop")
@@ -91,22 +135,26 @@ def race_frames(server, seconds, uncapped):
         time.sleep(0.4)
         page.request(cmd="joystick", x=0, y=0)
         time.sleep(2)
+        processes = browser_processes(browser.pid)
+        before = cpu_totals(processes)
         page.evaluate("jetlaneBench.on = true")
         time.sleep(seconds)
         page.evaluate("jetlaneBench.on = false")
+        after = cpu_totals(processes)
         bench = page.evaluate("jetlaneBench")
         state = page.state()
         if state["craft"]["isFinal"]:
             raise RuntimeError(f"the run ended while it was timed: {json.dumps(state['craft'])}")
-        return bench["starts"], bench["work"]
+        return bench["starts"], bench["work"], [b - a for a, b in zip(before, after)]
     finally:
         browser.close()
 
 
-def frame_report(starts, work):
+def frame_report(starts, work, cpu):
     intervals = [b - a for a, b in zip(starts, starts[1:])]
     span = starts[-1] - starts[0]
     slowest = sorted(intervals, reverse=True)[:20]
+    gpu_seconds, browser_seconds = cpu
     return {
         "frames": len(intervals),
         "fps": round(len(intervals) / span * 1000, 1),
@@ -114,6 +162,8 @@ def frame_report(starts, work):
         "slowest_ms": [round(i, 1) for i in slowest],
         "main_thread_ms_mean": round(statistics.mean(work), 3),
         "main_thread_ms_max": round(max(work), 2),
+        "gpu_process_cpu_ms_per_frame": round(gpu_seconds * 1000 / len(intervals), 2),
+        "browser_cpu_ms_per_frame": round(browser_seconds * 1000 / len(intervals), 2),
     }
 
 
@@ -124,18 +174,40 @@ def desktop_fps():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("site")
+    parser.add_argument("site", nargs="+")
     parser.add_argument("--seconds", type=float, default=20, help="race time timed in each run")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--desktop-rounds", action="store_true", help="interleave scripts/measure-fps")
+    parser.add_argument("--paced", type=int, metavar="N", help="only N runs a site at 60 a second, sites taking turns")
     options = parser.parse_args()
+    if options.paced:
+        paced_turns(options.site, options.paced, options.seconds)
+    elif len(options.site) > 1:
+        parser.error("several sites are measured only with --paced")
+    else:
+        full_sitting(options)
 
-    server = SiteServer(options.site)
+
+def paced_turns(sites, runs, seconds):
+    servers = [SiteServer(site) for site in sites]
+    try:
+        for run in range(1, runs + 1):
+            for site, server in zip(sites, servers):
+                report = frame_report(*race_frames(server, seconds, False))
+                del report["slowest_ms"][5:]
+                print(f"run {run}, {site}: " + json.dumps(report), flush=True)
+    finally:
+        for server in servers:
+            server.stop()
+
+
+def full_sitting(options):
+    server = SiteServer(options.site[0])
     try:
         cold, warm = first_menu_frames(server, options.rounds)
         print(f"first menu frame, ms after navigation: cold {[round(t) for t in cold]}, warm {[round(t) for t in warm]}")
 
-        files = compressed_size(options.site)
+        files = compressed_size(options.site[0])
         for name, raw, packed in files:
             print(f"  {name}: {raw} bytes, {packed} gzipped")
         print(f"site: {sum(f[1] for f in files)} bytes, {sum(f[2] for f in files)} gzipped")

@@ -72,6 +72,11 @@ class Chromium:
             time.sleep(0.05)
         raise TimeoutError(f"chromium gave no DevTools port within {timeout} s: {self.log_tail()}")
 
+    @property
+    def pid(self):
+        """The process the browser was started as; its own processes (the GPU one among them) descend from it."""
+        return self._process.pid
+
     def log_tail(self, lines=20):
         self._log.flush()
         return "\n".join(self.log_path.read_text(errors="replace").splitlines()[-lines:])
