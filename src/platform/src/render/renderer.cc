@@ -36,6 +36,14 @@ bool ContextIsRecentEnough() {
   return false;
 }
 
+// Nothing after the world reads its depth, so the driver need not keep it: a tiled GPU then never
+// writes it out to memory, and a software one may skip its work on it.
+void ForgetDepth(bool offscreen) {
+  if (!GlCanInvalidate()) return;
+  const GLenum depth = offscreen ? GL_DEPTH_ATTACHMENT : GL_DEPTH;
+  glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &depth);
+}
+
 }  // namespace
 
 class Renderer::Impl {
@@ -150,6 +158,7 @@ void Renderer::Impl::DrawWorld(const Camera& camera, glm::ivec2 screen) {
   const bool offscreen = scaled != screen && scaled_.Bind(scaled);
   if (!offscreen) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   stats_.drawCalls += world_.Draw(camera, offscreen ? scaled : screen, style_);
+  ForgetDepth(offscreen);
   if (offscreen) scaled_.BlitToScreen(screen);
 }
 

@@ -59,6 +59,8 @@ constexpr int ProgramOf(int kind) {
                                                                                                    : kIcons;
 }
 
+// A quad's colour and extent are the same at its four corners, so they are passed flat: a software
+// rasteriser then interpolates only the sprite coordinates at each pixel, not seven more values.
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aCoord;
@@ -67,8 +69,8 @@ layout(location = 3) in vec4 aColor;
 layout(location = 4) in float aShape;
 uniform vec2 uScreen;
 out vec2 vCoord;
-out vec2 vExtent;
-out vec4 vColor;
+flat out vec2 vExtent;
+flat out vec4 vColor;
 flat out float vShape;
 void main() {
   vShape = aShape;
@@ -86,8 +88,8 @@ void main() {
 // its own.
 constexpr const char* kFragment = R"(
 in vec2 vCoord;
-in vec2 vExtent;
-in vec4 vColor;
+flat in vec2 vExtent;
+flat in vec4 vColor;
 flat in float vShape;
 uniform sampler2D uText;
 out vec4 outColor;
