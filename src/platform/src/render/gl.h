@@ -29,15 +29,10 @@ inline int GlVersion() {
 #endif
 }
 
-// Whether the context can be told that a buffer's contents are no longer needed (core in OpenGL ES
-// 3.0 and OpenGL 4.3, an extension before).
+// Whether the context can be told that a buffer's contents are no longer needed: OpenGL ES 3.0 and
+// OpenGL 4.3 have it; an older desktop context just keeps them.
 inline bool GlCanInvalidate() {
-#if defined(__EMSCRIPTEN__)
-  return true;
-#else
-  return !epoxy_is_desktop_gl() || epoxy_gl_version() >= 43 ||
-         epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
-#endif
+  return !GlIsDesktop() || GlVersion() >= 43;
 }
 
 }  // namespace engine
