@@ -2,7 +2,7 @@
 // the screen is reached headless first (menus opened, a run flown, a hit or a crash staged), then
 // the window draws a few frames of it and writes the last. scripts/contact-sheet runs it for every
 // screen under a virtual display and lays the pictures out on one sheet.
-//   contact_sheet SCREEN FILE.png      contact_sheet --list
+//   contact_sheet SCREEN FILE.png [WIDTHxHEIGHT]      contact_sheet --list
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -192,14 +192,14 @@ const std::vector<Screen>& Screens() {
   return screens;
 }
 
-int Shoot(const Screen& screen, const std::string& file) {
+int Shoot(const Screen& screen, const std::string& file, glm::ivec2 window) {
   bench::HeadlessGame game;
   screen.stage(game);
   app::AppOptions options;
   options.screenshot = file;
   options.frames = 3;
   options.fixedFrameTime = true;
-  options.windowSize = screen.window;
+  options.windowSize = window;
   const auto loop = app::WindowLoop::Open(options);
   if (!loop) return 1;
   return loop->Run(game.runtime());
@@ -214,9 +214,14 @@ int main(int argc, char** argv) {
       std::printf("%.*s\n", static_cast<int>(screen.name.size()), screen.name.data());
     return 0;
   }
-  if (args.size() == 2)
+  glm::ivec2 window{0, 0};
+  const bool sized = args.size() == 3 && std::sscanf(args[2].c_str(), "%dx%d", &window.x, &window.y) == 2 &&
+                     window.x > 0 && window.y > 0;
+  if (args.size() == 2 || sized)
     for (const Screen& screen : Screens())
-      if (screen.name == args[0]) return Shoot(screen, args[1]);
-  std::fprintf(stderr, "usage: contact_sheet SCREEN FILE.png, or contact_sheet --list for the screens\n");
+      if (screen.name == args[0]) return Shoot(screen, args[1], sized ? window : screen.window);
+  std::fprintf(
+      stderr,
+      "usage: contact_sheet SCREEN FILE.png [WIDTHxHEIGHT], or contact_sheet --list for the screens\n");
   return 2;
 }
