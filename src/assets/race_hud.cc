@@ -94,8 +94,8 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
             colors::kAccent, Align::Left);
 
   // Health, the pause and the camera buttons, top right.
-  engine::Image& healthPanel =
-      MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, 90}, {1, 0}}, colors::kPanel, "rounded");
+  engine::Image& healthPanel = MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, kThumb}, {1, 0}},
+                                         colors::kPanel, "rounded");
   // One heart a point of health, those lost left as dark outlines, so the player counts what is left.
   hub.healthSlider =
       &MakeSlider("healthSlider", healthPanel.transform(), {kCenter, {0, 0}, {3 * kHeartSide, kHeartSide}}, 0,
@@ -103,11 +103,12 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   engine::Image& lost = *hub.healthSlider->gameObject().GetComponent<engine::Image>();
   lost.color = kLostHeart;
   lost.sprite = hub.healthSlider->fill->sprite = "hearts";
-  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "",
-                                     [&hub] { hub.PauseMenu(); });
+  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, kThumb}, {1, 0}},
+                                     "", [&hub] { hub.PauseMenu(); });
   AddIcon(pause, "pause");
-  engine::Button& camera = MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}},
-                                      Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
+  engine::Button& camera =
+      MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 172}, {190, kThumb}, {1, 0}},
+                 Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
   AddIcon(camera, "camera");
   // Keys work these directly (P, C), so the focus never rings them.
   for (engine::Button* button : {&pause, &camera}) {
@@ -216,7 +217,7 @@ void BuildPauseOverlay(GameCanvas& hub) {
   // A solid panel under the title and the choices, so the HUD's panels beneath do not show through.
   MakeImage("Panel", root, {kCenter, {0, -20}, {680, 720}}, colors::kDialog, "rounded");
   Titled(MakeLabel("Title", root, {kCenter, {0, -260}, {620, 140}}, Text(GameText::Paused), 120));
-  const glm::vec2 size{520, 120};
+  const glm::vec2 size{520, kThumb};
   struct Choice {
     const char* name;
     GameText caption;
