@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "run/enemy_object_pooler.h"
 #include "run/finish_canvas.h"
+#include "run/first_run_hints.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
 #include "services/scene_names.h"
@@ -67,6 +68,21 @@ void Dive(bench::HeadlessGame& game) {
   Seconds(game, 0.5f);
 }
 
+// The craft out over the road's right-hand edge, where the controls lie nearest its height cue.
+void ToTheRoadsEdge(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  const glm::vec3 at = craft.transform().position();
+  craft.transform().SetPosition({10, at.y, at.z});
+  Seconds(game, 0.2f);
+}
+
+// Above everything on the road, so no coin is taken and the first run's height hint comes up.
+void FlyHighForAWhile(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  craft.transform().SetPosition({0, 0, craft.transform().position().z});
+  Seconds(game, game::FirstRunHints::kNoCoinSeconds + 1);
+}
+
 // The nitro held as a thumb holds its button, for half a second of flame.
 void HoldNitro(bench::HeadlessGame& game) {
   game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
@@ -98,6 +114,7 @@ const std::vector<Screen>& Screens() {
          Seconds(game, 0.3f);
        }},
       {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }},
+      {"garage-phone", [](bench::HeadlessGame& game) { Menu(game, true); }, kPhoneWindow},
       {"garage-bought",
        [](bench::HeadlessGame& game) {
          game::Write(game::kMoney.key, 9000);
@@ -153,6 +170,18 @@ const std::vector<Screen>& Screens() {
        },
        kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
+      {"race-top-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 1);
+         ToTheRoadsEdge(game);
+       },
+       kPhoneWindow},
+      {"coin-hint-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyHighForAWhile(game);
+       },
+       kPhoneWindow},
       {"race-top-nitro",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 1);

@@ -35,7 +35,8 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   Transform& root = screen.transform();
   Titled(MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 120, kTitle, Align::Left));
   MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, Text(GameText::Tagline), 44, colors::kAccent,
-            Align::Left);
+            Align::Left)
+      .rimmed = true;
   MakeAnimatedButton(
       "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, Text(GameText::Play),
       [&menu] { menu.Play1(); }, colors::kGood, menu.play1);

@@ -23,6 +23,10 @@ namespace {
 constexpr float kHeartSide = 56;
 constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
 constexpr glm::vec4 kHint{1.0f, 0.8f, 0.25f, 0.95f};
+// The throttle's strip: dark under its gauge, so it reads as a control against sky, grass and road.
+constexpr glm::vec4 kThrottleTrack{0.03f, 0.05f, 0.1f, 0.6f};
+constexpr glm::vec4 kThrottleTick{1, 1, 1, 0.45f};
+constexpr float kThrottleHeight = 460, kThrottleWidth = 150;
 
 // The race is drawn every frame at the window's budget, and a soft shadow is a large blended quad for a
 // software renderer to fill: the buttons on screen through a run lie flat.
@@ -94,7 +98,7 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
             colors::kAccent, Align::Left);
 
   // Health, the pause and the camera buttons, top right.
-  engine::Image& healthPanel = MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, kThumb}, {1, 0}},
+  engine::Image& healthPanel = MakeImage("HealthPanel", hud, {kTopRight, {-290, 24}, {300, kThumb}, {1, 0}},
                                          colors::kPanel, "rounded");
   // One heart a point of health, those lost left as dark outlines, so the player counts what is left.
   hub.healthSlider =
@@ -103,11 +107,11 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   engine::Image& lost = *hub.healthSlider->gameObject().GetComponent<engine::Image>();
   lost.color = kLostHeart;
   lost.sprite = hub.healthSlider->fill->sprite = "hearts";
-  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, kThumb}, {1, 0}},
+  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {240, kThumb}, {1, 0}},
                                      "", [&hub] { hub.PauseMenu(); });
   AddIcon(pause, "pause");
   engine::Button& camera =
-      MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 172}, {190, kThumb}, {1, 0}},
+      MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 172}, {240, kThumb}, {1, 0}},
                  Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
   AddIcon(camera, "camera");
   // Keys work these directly (P, C), so the focus never rings them.
@@ -200,12 +204,14 @@ GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText 
 
 void BuildHints(GameCanvas& hub, Transform& hud) {
   auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
-  // Just above the throttle it points at. The height hint asks the player to watch the craft and the
-  // shadow under it, which both cameras show in the lower half, so it sits up in the sky, under the
-  // career panel and clear of the aim mark on the horizon.
+  // Just above the throttle it points at and its caption. The height hint asks the player to watch the
+  // craft and the shadow under it, which both cameras show in the lower half, while the road ahead on
+  // the horizon stays in sight: it sits high at the left, under the score and above the streak badges.
   hints.throttleHint =
-      &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
-  hints.heightHint = &Hint("heightHint", hud, {kTopCenter, {0, 364}, {760, 72}}, GameText::HeightHint);
+      &Hint("throttleHint", hud, {kBottomRight, {-60, -kThrottleHeight - 108}, {700, 90}, {1, 1}},
+            GameText::ThrottleHint);
+  hints.heightHint =
+      &Hint("heightHint", hud, {kTopLeft, {30, 214}, {560, 120}, {0, 0}}, GameText::HeightHint);
 }
 
 void BuildPauseOverlay(GameCanvas& hub) {
@@ -236,6 +242,23 @@ void BuildPauseOverlay(GameCanvas& hub) {
   }
 }
 
+// The strip a thumb drags up for speed: a dark track with marks at its quarters and its name above,
+// so a newcomer sees a control and not a gauge.
+engine::Slider& BuildThrottle(Transform& root) {
+  engine::Slider& throttle = MakeSlider(objects::kThrottleSlider, root,
+                                        {kBottomRight, {-70, -60}, {kThrottleWidth, kThrottleHeight}, {1, 1}},
+                                        0, 1, 0, colors::kAccent, true);
+  throttle.gameObject().GetComponent<engine::Image>()->color = kThrottleTrack;
+  // On the fill, which covers the whole strip and draws before the handle, so the handle is on top.
+  for (const float share : {0.25f, 0.5f, 0.75f})
+    MakeImage("Tick", throttle.fill->transform(), {{0.5f, 1 - share}, {0, 0}, {kThrottleWidth * 0.5f, 4}},
+              kThrottleTick);
+  MakeLabel("Caption", throttle.transform(), {kTopCenter, {0, -50}, {kThrottleWidth + 80, 40}, {0.5f, 1}},
+            Text(GameText::Throttle), 34, colors::kAccent)
+      .rimmed = true;
+  return throttle;
+}
+
 }  // namespace
 
 void BuildRaceHud(GameCanvas& hub) {
@@ -259,9 +282,7 @@ void BuildControlOverlay(GameCanvas& hub) {
   Transform& root = overlay.transform();
   copier.moveJoystick =
       &MakeJoystick(objects::kMoveJoystick, root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
-  copier.throttleSlider =
-      &MakeSlider(objects::kThrottleSlider, root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}}, 0, 1, 0,
-                  colors::kAccent, true);
+  copier.throttleSlider = &BuildThrottle(root);
   engine::Button& nos = MakeButton(objects::kNosDown, root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
                                    Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";
