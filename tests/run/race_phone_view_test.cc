@@ -81,6 +81,24 @@ TEST_P(RacePhoneViewTest, TheRoadAheadShowsBelowTheSpeedPanel) {
   EXPECT_GT(far.y, panel.y + panel.height);
 }
 
+// The first run's hint to fly lower stays up for seconds: it must leave the road ahead, from under the
+// craft to the far end, in sight in either view, and lie clear of the career panel and the streaks.
+TEST_P(RacePhoneViewTest, TheCoinHintLeavesTheRoadAheadAndThePanelsInSight) {
+  const engine::Rect hint = RectOf("GameCanvas/heightHint");
+  const float farEnd = road().tileLength * static_cast<float>(road().amnTilesOnScreen);
+  for (const engine::Camera* view : {run().headCamera, run().topCamera})
+    for (float z = 5; z <= farEnd; z += 5)
+      for (const float x : {-8.0f, 0.0f, 8.0f}) {
+        const glm::vec3 point = view->WorldToScreenPoint({x, -7, z}, GetParam().size);
+        EXPECT_FALSE(hint.Contains(glm::vec2(point)))
+            << view->gameObject().name() << " road at " << x << ", " << z;
+      }
+  for (const char* panel :
+       {"GameCanvas/levelCanvas", "GameCanvas/ScorePanel", "GameCanvas/highSpeedContainer",
+        "GameCanvas/tersSeritContainer", "GameCanvas/SpeedPanel", "controlCanvas/moveJoystick"})
+    EXPECT_FALSE(Overlap(hint, RectOf(panel))) << panel;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RacePhoneViewTest,
                          ::testing::Values(ScreenCase{"Phone19x9", {844, 390}},
                                            ScreenCase{"Phone16x9", {640, 360}},
