@@ -204,12 +204,11 @@ GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText 
 
 void BuildHints(GameCanvas& hub, Transform& hud) {
   auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
-  // Just above the throttle it points at and its caption. The height hint asks the player to watch the
+  // Just above the throttle it points at. The height hint asks the player to watch the
   // craft and the shadow under it, which both cameras show in the lower half, while the road ahead on
   // the horizon stays in sight: it sits high at the left, under the score and above the streak badges.
   hints.throttleHint =
-      &Hint("throttleHint", hud, {kBottomRight, {-60, -kThrottleHeight - 108}, {700, 90}, {1, 1}},
-            GameText::ThrottleHint);
+      &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
   hints.heightHint =
       &Hint("heightHint", hud, {kTopLeft, {30, 214}, {560, 120}, {0, 0}}, GameText::HeightHint);
 }
@@ -242,8 +241,8 @@ void BuildPauseOverlay(GameCanvas& hub) {
   }
 }
 
-// The strip a thumb drags up for speed: a dark track with marks at its quarters and its name above,
-// so a newcomer sees a control and not a gauge.
+// The strip a thumb drags up for speed: a dark track with marks at its quarters and its name beside
+// its top, where the knob never covers it, so a newcomer sees a control and not a gauge.
 engine::Slider& BuildThrottle(Transform& root) {
   engine::Slider& throttle = MakeSlider(objects::kThrottleSlider, root,
                                         {kBottomRight, {-70, -60}, {kThrottleWidth, kThrottleHeight}, {1, 1}},
@@ -253,8 +252,8 @@ engine::Slider& BuildThrottle(Transform& root) {
   for (const float share : {0.25f, 0.5f, 0.75f})
     MakeImage("Tick", throttle.fill->transform(), {{0.5f, 1 - share}, {0, 0}, {kThrottleWidth * 0.5f, 4}},
               kThrottleTick);
-  MakeLabel("Caption", throttle.transform(), {kTopCenter, {0, -50}, {kThrottleWidth + 80, 40}, {0.5f, 1}},
-            Text(GameText::Throttle), 34, colors::kAccent)
+  MakeLabel("Caption", throttle.transform(), {kTopLeft, {-14, 0}, {220, 44}, {1, 0}},
+            Text(GameText::Throttle), 34, colors::kAccent, Align::Right)
       .rimmed = true;
   return throttle;
 }
