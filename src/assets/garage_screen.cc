@@ -27,7 +27,6 @@ namespace {
 constexpr glm::vec4 kCoin{1, 0.8f, 0.1f, 1};
 constexpr glm::vec4 kLocked{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr glm::vec4 kArrow{0.2f, 0.26f, 0.36f, 0.95f};
-constexpr glm::vec2 kRightMiddle{1, 0.5f};
 constexpr glm::vec2 kBottomCenter{0.5f, 1};
 constexpr glm::vec4 kRefusal{0.55f, 0.08f, 0.08f, 0.96f};
 constexpr int kBurstPieces = 12;

@@ -204,9 +204,9 @@ GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText 
 
 void BuildHints(GameCanvas& hub, Transform& hud) {
   auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
-  // Just above the throttle it points at. The height hint asks the player to watch the
-  // craft and the shadow under it, which both cameras show in the lower half, while the road ahead on
-  // the horizon stays in sight: it sits high at the left, under the score and above the streak badges.
+  // Just above the throttle it points at. The height hint asks the player to watch the craft and the
+  // shadow under it, which both cameras show in the lower half, while the road ahead on the horizon
+  // stays in sight: it sits high at the left, under the score and above the streak badges.
   hints.throttleHint =
       &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
   hints.heightHint =
@@ -248,7 +248,8 @@ engine::Slider& BuildThrottle(Transform& root) {
                                         {kBottomRight, {-70, -60}, {kThrottleWidth, kThrottleHeight}, {1, 1}},
                                         0, 1, 0, colors::kAccent, true);
   throttle.gameObject().GetComponent<engine::Image>()->color = kThrottleTrack;
-  // On the fill, which covers the whole strip and draws before the handle, so the handle is on top.
+  // On the fill, which spans the knob's run and draws before the knob: the marks stand at the value's
+  // quarters, under the knob as it passes.
   for (const float share : {0.25f, 0.5f, 0.75f})
     MakeImage("Tick", throttle.fill->transform(), {{0.5f, 1 - share}, {0, 0}, {kThrottleWidth * 0.5f, 4}},
               kThrottleTick);

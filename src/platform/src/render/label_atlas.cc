@@ -172,7 +172,7 @@ void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
       SDL_LockSurface(surface);
       const int left = static_cast<int>(line.x) + block.outline;
       const int rows = std::min(surface->h, block.height + block.outline - top);
-      const int columns = std::min(surface->w, block.width - left);
+      const int columns = std::min(surface->w, block.width + block.outline - left);
       for (int y = 0; y < rows; ++y) {
         const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                                static_cast<ptrdiff_t>(y) * surface->pitch);
@@ -190,19 +190,26 @@ void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
   CastShadow(entry);
 }
 
-// The green channel from the red: each texel's coverage moved by the drop and, for a title, spread
-// over the outline's disc, keeping the strongest that lands on a texel.
+// The green channel from the red: each texel's coverage moved by the drop and, for a rim, spread over
+// the outline's disc, keeping the strongest that lands on a texel. A rim needs only the discs of the
+// text's edge: a texel whose four neighbours are as covered as it is casts nothing their discs do not.
 void LabelAtlas::CastShadow(const Entry& entry) {
   const Block& block = entry.block;
   const int width = entry.slot.width;
   const float share = block.outline > 0 ? 1.0f : kBodyShadow;
   DiscOffsets(block.outline, disc_);
+  const auto red = [this](ptrdiff_t texel) { return coverage_[static_cast<size_t>(texel) * 2]; };
+  const auto inside = [&](ptrdiff_t texel) {
+    const uint8_t own = red(texel);
+    return red(texel - 1) >= own && red(texel + 1) >= own && red(texel - width) >= own &&
+           red(texel + width) >= own;
+  };
   const int last = block.height + 2 * block.outline;
   for (int y = 0; y < last; ++y)
     for (int x = 0; x < block.width + 2 * block.outline; ++x) {
       const ptrdiff_t texel = static_cast<ptrdiff_t>(y + kPadding) * width + x + kPadding;
-      const auto cast = static_cast<uint8_t>(std::lround(coverage_[static_cast<size_t>(texel) * 2] * share));
-      if (cast == 0) continue;
+      const auto cast = static_cast<uint8_t>(std::lround(red(texel) * share));
+      if (cast == 0 || (block.outline > 0 && inside(texel))) continue;
       for (const glm::ivec2 offset : disc_) {
         const auto to =
             static_cast<size_t>(texel + (offset.y + block.shadow) * width + offset.x + block.shadow);
