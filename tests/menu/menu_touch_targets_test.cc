@@ -34,6 +34,7 @@ constexpr PhoneCase kPhones[] = {{"Phone19x9", 844, 390}, {"Phone16x9", 640, 360
 class MenuTouchTargetsTest : public testing_support::MenuTest,
                              public ::testing::WithParamInterface<MenuScreenCase> {
  public:
+  using MenuTest::OpenEveryScreen;
   void Press(const char* name) {
     scene().Find(name)->GetComponent<engine::Button>()->onClick();
     StepSeconds(0.5f);
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      true},
                       MenuScreenCase{"Settings", [](T&, MenuController& menu) { menu.Settings(); }},
                       MenuScreenCase{"OtherGames", [](T&, MenuController& menu) { menu.OtherGames(); }},
+                      MenuScreenCase{"RatePrompt", [](T& t, MenuController&) { t.OpenEveryScreen(); }},
                       MenuScreenCase{"Quit", [](T& t, MenuController&) { t.HoldBack(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
