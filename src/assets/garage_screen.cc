@@ -169,7 +169,7 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   for (std::size_t k = 0; k < panel.columns.size(); ++k)
     // A tab on the button's top edge, clear of the price it makes free.
     abilities.freeObjeler[k] = &Badge("Free", panel.columns[k].button->transform(),
-                                      {kTopRight, {-10, -18}, {120, 44}, {1, 0}}, Text(GameText::Free));
+                                      {kTopRight, {-8, -14}, {130, 50}, {1, 0}}, Text(GameText::Free));
   // While nothing is on offer, the panel offers the garage's free money in its place.
   engine::Button& video = MakeButton(
       "videoIzleBtn", panel.face.transform(), {kTopRight, {-30, 10}, {kBuyWidth, kHeadingHeight}, {1, 0}},
