@@ -21,6 +21,7 @@
 #include "run/finish_canvas.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
+#include "run/tile_manager.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
 #include "support/headless_game.h"
@@ -65,6 +66,25 @@ void Dive(bench::HeadlessGame& game) {
   const glm::vec3 at = craft.transform().position();
   craft.transform().SetPosition({at.x, -3.6f, at.z});
   Seconds(game, 0.5f);
+}
+
+// The craft held at one spot of its box for a second, so the chase camera has caught up with it.
+void FlyAt(bench::HeadlessGame& game, glm::vec3 at) {
+  game::PlaneController::Instance->transform().SetPosition(at);
+  Seconds(game, 1);
+}
+
+// A truck in the lane beside the craft's, its back end already past the craft and nearing the chase
+// camera: the moment it would cover the bottom of the view.
+void PassATruck(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
+    if (vehicle->name().starts_with("Truck")) {
+      vehicle->transform().SetPosition({4.5f, -6.2f, 6});
+      vehicle->SetActive(true);
+      break;
+    }
+  game.Frames(3);
 }
 
 // The nitro held as a thumb holds its button, for half a second of flame.
@@ -150,6 +170,34 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          Dive(game);
+       },
+       kPhoneWindow},
+      {"race-high-left",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {-8, game::PlaneController::kMaxY, 0});
+       }},
+      {"race-high-right-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {8, game::PlaneController::kMaxY, 0});
+       },
+       kPhoneWindow},
+      {"race-lowest-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {0, -game::PlaneController::kMaxY, 0});
+       },
+       kPhoneWindow},
+      {"race-pass",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         PassATruck(game);
+       }},
+      {"race-pass-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         PassATruck(game);
        },
        kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
