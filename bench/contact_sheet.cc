@@ -236,6 +236,14 @@ const std::vector<Screen>& Screens() {
          for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
          Seconds(game, 1);
        }},
+      {"results-endless",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         game::GameCanvas::Instance->health = 1;
+         MeetACar(game);
+         for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
+         Seconds(game, 1);
+       }},
   };
   return screens;
 }

@@ -66,7 +66,8 @@ GameObject& BuildResults(Transform* parent) {
       results.tersSeritText, results.tersMonText);
   MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, Text(GameText::RowCompletion), 40,
             colors::kWhite, Align::Left);
-  results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "cross");
+  // An empty slot until a career run is judged: an endless run has no level to pass or fail.
+  results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "ring");
   results.finalMonText = &MakeLabel("finalMonText", table, {kTopLeft, {720, 480}, {200, 60}}, "-", 40,
                                     colors::kAccent, Align::Right);
   MakeImage("Rule", table, {kTopLeft, {40, 560}, {880, 4}}, colors::kTrack);

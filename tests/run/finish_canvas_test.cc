@@ -183,6 +183,7 @@ TEST_F(FinishCanvasTest, AnEmptyRunShowsZeros) {
   EXPECT_EQ(Text(results.totalMoneyText), "0");
   EXPECT_EQ(Text(results.ektraMoneyText), "+0");
   EXPECT_EQ(Read(kMoney), 0);
+  EXPECT_NE(results.finalImg->sprite, results.noSprite) << "an endless run has no level it failed";
 }
 
 TEST_F(FinishCanvasTest, RestartReloadsTheRaceAfterItsClickAndLoadingScreen) {
