@@ -1,5 +1,5 @@
 // A shadow on the road under the craft. The chase view hides how high the craft flies, and height
-// decides what it meets: the shadow spreads as the craft climbs, glows gold once the craft is low
+// decides what it meets: the shadow shrinks as the craft climbs, glows gold once the craft is low
 // enough to collect what lies on the road, and turns red once it is low enough to meet the traffic.
 // It stays in sight: where the camera cannot see the road under the craft, it lies as near ahead as
 // the camera can.
