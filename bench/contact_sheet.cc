@@ -74,17 +74,30 @@ void FlyAt(bench::HeadlessGame& game, glm::vec3 at) {
   Seconds(game, 1);
 }
 
+// The first truck of the pool, switched on at a world spot.
+void PutATruck(glm::vec3 at) {
+  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
+    if (vehicle->name().starts_with("Truck")) {
+      vehicle->transform().SetPosition(at);
+      vehicle->SetActive(true);
+      return;
+    }
+}
+
 // A truck in the lane beside the craft's, its back end already past the craft and nearing the chase
 // camera: the moment it would cover the bottom of the view.
 void PassATruck(bench::HeadlessGame& game) {
   FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
-  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
-    if (vehicle->name().starts_with("Truck")) {
-      vehicle->transform().SetPosition({4.5f, -6.2f, 6});
-      vehicle->SetActive(true);
-      break;
-    }
+  PutATruck({4.5f, -6.2f, 6});
   game.Frames(3);
+}
+
+// A truck in the craft's own lane, a little ahead and under it, where the craft stands between it and
+// the chase camera.
+void TruckAhead(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({1.5f, -6.2f, 20});
+  game.Frames(2);
 }
 
 // The nitro held as a thumb holds its button, for half a second of flame.
@@ -198,6 +211,17 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          PassATruck(game);
+       },
+       kPhoneWindow},
+      {"race-truck-ahead",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         TruckAhead(game);
+       }},
+      {"race-truck-ahead-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         TruckAhead(game);
        },
        kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
