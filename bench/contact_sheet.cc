@@ -22,6 +22,7 @@
 #include "run/first_run_hints.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
+#include "run/tile_manager.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
 #include "support/headless_game.h"
@@ -81,6 +82,38 @@ void FlyHighForAWhile(bench::HeadlessGame& game) {
   game::PlaneController& craft = *game::PlaneController::Instance;
   craft.transform().SetPosition({0, 0, craft.transform().position().z});
   Seconds(game, game::FirstRunHints::kNoCoinSeconds + 1);
+}
+
+// The craft held at one spot of its box for a second, so the chase camera has caught up with it.
+void FlyAt(bench::HeadlessGame& game, glm::vec3 at) {
+  game::PlaneController::Instance->transform().SetPosition(at);
+  Seconds(game, 1);
+}
+
+// The first truck of the pool, switched on at a world spot.
+void PutATruck(glm::vec3 at) {
+  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
+    if (vehicle->name().starts_with("Truck")) {
+      vehicle->transform().SetPosition(at);
+      vehicle->SetActive(true);
+      return;
+    }
+}
+
+// A truck in the lane beside the craft's, its back end already past the craft and nearing the chase
+// camera: the moment it would cover the bottom of the view.
+void PassATruck(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({4.5f, -6.2f, 6});
+  game.Frames(3);
+}
+
+// A truck in the craft's own lane, a little ahead and under it, where the craft stands between it and
+// the chase camera.
+void TruckAhead(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({1.5f, -6.2f, 20});
+  game.Frames(2);
 }
 
 // The nitro held as a thumb holds its button, for half a second of flame.
@@ -167,6 +200,45 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          Dive(game);
+       },
+       kPhoneWindow},
+      {"race-high-left",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {-8, game::PlaneController::kMaxY, 0});
+       }},
+      {"race-high-right-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {8, game::PlaneController::kMaxY, 0});
+       },
+       kPhoneWindow},
+      {"race-lowest-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {0, -game::PlaneController::kMaxY, 0});
+       },
+       kPhoneWindow},
+      {"race-pass",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         PassATruck(game);
+       }},
+      {"race-pass-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         PassATruck(game);
+       },
+       kPhoneWindow},
+      {"race-truck-ahead",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         TruckAhead(game);
+       }},
+      {"race-truck-ahead-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         TruckAhead(game);
        },
        kPhoneWindow},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
