@@ -122,13 +122,17 @@ void HoldNitro(bench::HeadlessGame& game) {
   Seconds(game, 0.5f);
 }
 
+// A phone held sideways is far wider than the desktop window, which shows the craft smaller.
+enum class Windows { kDesktop, kPhone, kBoth };
+
 struct Screen {
   std::string_view name;
   Stage stage;
-  // A phone held sideways is far wider than the desktop window, which shows the craft smaller.
-  glm::ivec2 window{1280, 720};
+  // kBoth draws the screen at the desktop's size under its name and at the phone's under name-phone.
+  Windows windows = Windows::kDesktop;
 };
 
+constexpr glm::ivec2 kDesktopWindow{1280, 720};
 constexpr glm::ivec2 kPhoneWindow{844, 390};
 
 const std::vector<Screen>& Screens() {
@@ -146,8 +150,7 @@ const std::vector<Screen>& Screens() {
          game.runtime().input().SetKey(engine::Key::Escape, true);
          Seconds(game, 0.3f);
        }},
-      {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }},
-      {"garage-phone", [](bench::HeadlessGame& game) { Menu(game, true); }, kPhoneWindow},
+      {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }, Windows::kBoth},
       {"garage-bought",
        [](bench::HeadlessGame& game) {
          game::Write(game::kMoney.key, 9000);
@@ -189,19 +192,14 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 0, 0);
          HoldNitro(game);
-       }},
-      {"race-nitro-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 0, 0);
-         HoldNitro(game);
        },
-       kPhoneWindow},
+       Windows::kBoth},
       {"race-dive-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          Dive(game);
        },
-       kPhoneWindow},
+       Windows::kPhone},
       {"race-high-left",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
@@ -212,48 +210,38 @@ const std::vector<Screen>& Screens() {
          Race(game, 1, 0);
          FlyAt(game, {8, game::PlaneController::kMaxY, 0});
        },
-       kPhoneWindow},
+       Windows::kPhone},
       {"race-lowest-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          FlyAt(game, {0, -game::PlaneController::kMaxY, 0});
        },
-       kPhoneWindow},
+       Windows::kPhone},
       {"race-pass",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          PassATruck(game);
-       }},
-      {"race-pass-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         PassATruck(game);
        },
-       kPhoneWindow},
+       Windows::kBoth},
       {"race-truck-ahead",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          TruckAhead(game);
-       }},
-      {"race-truck-ahead-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         TruckAhead(game);
        },
-       kPhoneWindow},
+       Windows::kBoth},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
       {"race-top-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 1);
          ToTheRoadsEdge(game);
        },
-       kPhoneWindow},
+       Windows::kPhone},
       {"coin-hint-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          FlyHighForAWhile(game);
        },
-       kPhoneWindow},
+       Windows::kPhone},
       {"race-top-nitro",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 1);
@@ -301,6 +289,27 @@ const std::vector<Screen>& Screens() {
   return screens;
 }
 
+// One picture the sheet has: a screen at one window size, under its own name.
+struct Shot {
+  std::string name;
+  const Screen* screen;
+  glm::ivec2 window;
+};
+
+std::vector<Shot> Shots() {
+  std::vector<Shot> shots;
+  for (const Screen& screen : Screens()) {
+    const std::string name(screen.name);
+    if (screen.windows == Windows::kPhone) {
+      shots.push_back({name, &screen, kPhoneWindow});
+      continue;
+    }
+    shots.push_back({name, &screen, kDesktopWindow});
+    if (screen.windows == Windows::kBoth) shots.push_back({name + "-phone", &screen, kPhoneWindow});
+  }
+  return shots;
+}
+
 int Shoot(const Screen& screen, const std::string& file, glm::ivec2 window) {
   bench::HeadlessGame game;
   screen.stage(game);
@@ -319,16 +328,15 @@ int Shoot(const Screen& screen, const std::string& file, glm::ivec2 window) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--list") {
-    for (const Screen& screen : Screens())
-      std::printf("%.*s\n", static_cast<int>(screen.name.size()), screen.name.data());
+    for (const Shot& shot : Shots()) std::printf("%s\n", shot.name.c_str());
     return 0;
   }
   glm::ivec2 window{0, 0};
   const bool sized = args.size() == 3 && std::sscanf(args[2].c_str(), "%dx%d", &window.x, &window.y) == 2 &&
                      window.x > 0 && window.y > 0;
   if (args.size() == 2 || sized)
-    for (const Screen& screen : Screens())
-      if (screen.name == args[0]) return Shoot(screen, args[1], sized ? window : screen.window);
+    for (const Shot& shot : Shots())
+      if (shot.name == args[0]) return Shoot(*shot.screen, args[1], sized ? window : shot.window);
   std::fprintf(
       stderr,
       "usage: contact_sheet SCREEN FILE.png [WIDTHxHEIGHT], or contact_sheet --list for the screens\n");
