@@ -2,7 +2,7 @@
 // the screen is reached headless first (menus opened, a run flown, a hit or a crash staged), then
 // the window draws a few frames of it and writes the last. scripts/contact-sheet runs it for every
 // screen under a virtual display and lays the pictures out on one sheet.
-//   contact_sheet SCREEN FILE.png      contact_sheet --list
+//   contact_sheet SCREEN FILE.png [WIDTHxHEIGHT]      contact_sheet --list
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -19,8 +19,10 @@
 #include "platform/ui/button.h"
 #include "run/enemy_object_pooler.h"
 #include "run/finish_canvas.h"
+#include "run/first_run_hints.h"
 #include "run/game_canvas.h"
 #include "run/plane_controller.h"
+#include "run/tile_manager.h"
 #include "services/scene_names.h"
 #include "services/settings_keys.h"
 #include "support/headless_game.h"
@@ -67,19 +69,70 @@ void Dive(bench::HeadlessGame& game) {
   Seconds(game, 0.5f);
 }
 
+// The craft out over the road's right-hand edge, where the controls lie nearest its height cue.
+void ToTheRoadsEdge(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  const glm::vec3 at = craft.transform().position();
+  craft.transform().SetPosition({10, at.y, at.z});
+  Seconds(game, 0.2f);
+}
+
+// Above everything on the road, so no coin is taken and the first run's height hint comes up.
+void FlyHighForAWhile(bench::HeadlessGame& game) {
+  game::PlaneController& craft = *game::PlaneController::Instance;
+  craft.transform().SetPosition({0, 0, craft.transform().position().z});
+  Seconds(game, game::FirstRunHints::kNoCoinSeconds + 1);
+}
+
+// The craft held at one spot of its box for a second, so the chase camera has caught up with it.
+void FlyAt(bench::HeadlessGame& game, glm::vec3 at) {
+  game::PlaneController::Instance->transform().SetPosition(at);
+  Seconds(game, 1);
+}
+
+// The first truck of the pool, switched on at a world spot.
+void PutATruck(glm::vec3 at) {
+  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
+    if (vehicle->name().starts_with("Truck")) {
+      vehicle->transform().SetPosition(at);
+      vehicle->SetActive(true);
+      return;
+    }
+}
+
+// A truck in the lane beside the craft's, its back end already past the craft and nearing the chase
+// camera: the moment it would cover the bottom of the view.
+void PassATruck(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({4.5f, -6.2f, 6});
+  game.Frames(3);
+}
+
+// A truck in the craft's own lane, a little ahead and under it, where the craft stands between it and
+// the chase camera.
+void TruckAhead(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({1.5f, -6.2f, 20});
+  game.Frames(2);
+}
+
 // The nitro held as a thumb holds its button, for half a second of flame.
 void HoldNitro(bench::HeadlessGame& game) {
   game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
   Seconds(game, 0.5f);
 }
 
+// A phone held sideways is far wider than the desktop window, which shows the craft smaller.
+enum class Windows { kDesktop, kPhone, kBoth };
+
 struct Screen {
   std::string_view name;
   Stage stage;
-  // A phone held sideways is far wider than the desktop window, which shows the craft smaller.
-  glm::ivec2 window{1280, 720};
+  // kBoth draws the screen at the desktop's size under its name and at the phone's under name-phone.
+  Windows windows = Windows::kDesktop;
 };
 
+constexpr glm::ivec2 kDesktopWindow{1280, 720};
 constexpr glm::ivec2 kPhoneWindow{844, 390};
 
 const std::vector<Screen>& Screens() {
@@ -97,7 +150,7 @@ const std::vector<Screen>& Screens() {
          game.runtime().input().SetKey(engine::Key::Escape, true);
          Seconds(game, 0.3f);
        }},
-      {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }},
+      {"garage", [](bench::HeadlessGame& game) { Menu(game, true); }, Windows::kBoth},
       {"garage-bought",
        [](bench::HeadlessGame& game) {
          game::Write(game::kMoney.key, 9000);
@@ -139,20 +192,56 @@ const std::vector<Screen>& Screens() {
        [](bench::HeadlessGame& game) {
          Race(game, 0, 0);
          HoldNitro(game);
-       }},
-      {"race-nitro-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 0, 0);
-         HoldNitro(game);
        },
-       kPhoneWindow},
+       Windows::kBoth},
       {"race-dive-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 0);
          Dive(game);
        },
-       kPhoneWindow},
+       Windows::kPhone},
+      {"race-high-left",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {-8, game::PlaneController::kMaxY, 0});
+       }},
+      {"race-high-right-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {8, game::PlaneController::kMaxY, 0});
+       },
+       Windows::kPhone},
+      {"race-lowest-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyAt(game, {0, -game::PlaneController::kMaxY, 0});
+       },
+       Windows::kPhone},
+      {"race-pass",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         PassATruck(game);
+       },
+       Windows::kBoth},
+      {"race-truck-ahead",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         TruckAhead(game);
+       },
+       Windows::kBoth},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
+      {"race-top-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 1);
+         ToTheRoadsEdge(game);
+       },
+       Windows::kPhone},
+      {"coin-hint-phone",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 0);
+         FlyHighForAWhile(game);
+       },
+       Windows::kPhone},
       {"race-top-nitro",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 1);
@@ -200,14 +289,35 @@ const std::vector<Screen>& Screens() {
   return screens;
 }
 
-int Shoot(const Screen& screen, const std::string& file) {
+// One picture the sheet has: a screen at one window size, under its own name.
+struct Shot {
+  std::string name;
+  const Screen* screen;
+  glm::ivec2 window;
+};
+
+std::vector<Shot> Shots() {
+  std::vector<Shot> shots;
+  for (const Screen& screen : Screens()) {
+    const std::string name(screen.name);
+    if (screen.windows == Windows::kPhone) {
+      shots.push_back({name, &screen, kPhoneWindow});
+      continue;
+    }
+    shots.push_back({name, &screen, kDesktopWindow});
+    if (screen.windows == Windows::kBoth) shots.push_back({name + "-phone", &screen, kPhoneWindow});
+  }
+  return shots;
+}
+
+int Shoot(const Screen& screen, const std::string& file, glm::ivec2 window) {
   bench::HeadlessGame game;
   screen.stage(game);
   app::AppOptions options;
   options.screenshot = file;
   options.frames = 3;
   options.fixedFrameTime = true;
-  options.windowSize = screen.window;
+  options.windowSize = window;
   const auto loop = app::WindowLoop::Open(options);
   if (!loop) return 1;
   return loop->Run(game.runtime());
@@ -218,13 +328,17 @@ int Shoot(const Screen& screen, const std::string& file) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && args[0] == "--list") {
-    for (const Screen& screen : Screens())
-      std::printf("%.*s\n", static_cast<int>(screen.name.size()), screen.name.data());
+    for (const Shot& shot : Shots()) std::printf("%s\n", shot.name.c_str());
     return 0;
   }
-  if (args.size() == 2)
-    for (const Screen& screen : Screens())
-      if (screen.name == args[0]) return Shoot(screen, args[1]);
-  std::fprintf(stderr, "usage: contact_sheet SCREEN FILE.png, or contact_sheet --list for the screens\n");
+  glm::ivec2 window{0, 0};
+  const bool sized = args.size() == 3 && std::sscanf(args[2].c_str(), "%dx%d", &window.x, &window.y) == 2 &&
+                     window.x > 0 && window.y > 0;
+  if (args.size() == 2 || sized)
+    for (const Shot& shot : Shots())
+      if (shot.name == args[0]) return Shoot(*shot.screen, args[1], sized ? window : shot.window);
+  std::fprintf(
+      stderr,
+      "usage: contact_sheet SCREEN FILE.png [WIDTHxHEIGHT], or contact_sheet --list for the screens\n");
   return 2;
 }

@@ -134,6 +134,9 @@ engine::ObjectTemplate Aircraft(AircraftLook look) {
             auto& plane = craft.AddComponent<PlaneController>();
             plane.isJet = look.isJet;
             plane.pervane = &AddModel(craft, look);
+            // The chase view looks over the craft at the road ahead: what comes along it shows through.
+            for (engine::MeshRenderer* part : engine::MeshRenderersUnder(*craft.transform().Find("Model")))
+              part->revealsBehind = true;
             if (look.isJet) {
               const float tail = 0.6f - look.length / 2;
               for (float x : {-0.12f, 0.12f}) {

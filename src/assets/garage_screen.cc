@@ -27,21 +27,24 @@ namespace {
 constexpr glm::vec4 kCoin{1, 0.8f, 0.1f, 1};
 constexpr glm::vec4 kLocked{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr glm::vec4 kArrow{0.2f, 0.26f, 0.36f, 0.95f};
-constexpr glm::vec2 kRightMiddle{1, 0.5f};
 constexpr glm::vec2 kBottomCenter{0.5f, 1};
 constexpr glm::vec4 kRefusal{0.55f, 0.08f, 0.08f, 0.96f};
 constexpr int kBurstPieces = 12;
-// The rows of an upgrade panel: one attribute each, stacked.
-constexpr float kRowWidth = 380, kRowStep = 176;
+// The rows of an upgrade panel: one attribute each, stacked, its words and gauge beside its button.
+constexpr float kRowWidth = 460, kRowStep = kThumb + 14, kBuyWidth = 210;
+constexpr float kWordsWidth = kRowWidth - kBuyWidth - 16;
+// The panel's heading row, which holds the free-money button while nothing is on offer.
+constexpr float kHeadingHeight = kThumb;
 // Short enough to leave a clear gap under the upgrade panel, which ends 200 units above the bottom.
-constexpr float kPlayHeight = 130;
+constexpr float kPlayHeight = kThumb;
 
 // A price on a button: a coin, then the figure, its label named after the field that reads it.
 Label& PriceOn(engine::Button& button, const char* priceName, float fontSize) {
   Transform& face = button.transform();
   const float coin = fontSize * 0.9f;
+  const float room = face.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.x - 56 - coin;
   MakeImage("Coin", face, {kLeftMiddle, {24, 0}, {coin, coin}, {0, 0.5f}}, kCoin, "circle");
-  return MakeLabel(priceName, face, {kLeftMiddle, {40 + coin, 0}, {320, fontSize * 1.4f}, {0, 0.5f}}, "0",
+  return MakeLabel(priceName, face, {kLeftMiddle, {40 + coin, 0}, {room, fontSize * 1.4f}, {0, 0.5f}}, "0",
                    fontSize, colors::kWhite, Align::Left);
 }
 
@@ -63,7 +66,7 @@ struct ColumnNames {
   const char* buyText;
 };
 
-// One attribute's column: heading and level above its gauge, the buy button with its price below.
+// One attribute's row: heading, gauge and level on the left, the buy button with its price on the right.
 struct Column {
   Label* heading;
   engine::Slider* slider;
@@ -77,13 +80,13 @@ Column BuildColumn(Transform& panel, float y, const ColumnNames& names, float sc
                    std::function<void()> buy) {
   Transform& at = MakePanel(names.root, panel, {kTopLeft, {0, y}, {kRowWidth, kRowStep}, {0, 0}}).transform();
   Column column{};
-  column.heading = &MakeLabel(names.heading, at, {kTopLeft, {0, 0}, {240, 46}, {0, 0}},
+  column.heading = &MakeLabel(names.heading, at, {kTopLeft, {0, 4}, {kWordsWidth, 44}, {0, 0}},
                               Text(names.headingText), 36, colors::kAccent, Align::Left);
-  column.rateText = &MakeLabel(names.rateText, at, {kTopRight, {0, 0}, {140, 46}, {1, 0}}, "0", 36,
-                               colors::kWhite, Align::Right);
-  column.slider = &MakeSlider(names.slider, at, {kTopLeft, {0, 54}, {kRowWidth, 22}, {0, 0}}, 0, scale, 0,
+  column.slider = &MakeSlider(names.slider, at, {kTopLeft, {0, 56}, {kWordsWidth, 18}, {0, 0}}, 0, scale, 0,
                               colors::kAccent, false);
-  column.button = &MakeAnimatedButton(names.button, at, {kTopLeft, {0, 88}, {kRowWidth, 72}, {0, 0}}, "",
+  column.rateText = &MakeLabel(names.rateText, at, {kTopLeft, {0, 80}, {kWordsWidth, 40}, {0, 0}}, "0", 32,
+                               colors::kWhite, Align::Left);
+  column.button = &MakeAnimatedButton(names.button, at, {kTopRight, {0, 0}, {kBuyWidth, kThumb}, {1, 0}}, "",
                                       std::move(buy), colors::kButton, column.anim);
   column.buyText = &PriceOn(*column.button, names.buyText, 40);
   return column;
@@ -124,9 +127,9 @@ struct PanelLook {
 // The upgrade panel's heading stops where its free-money button begins, so a long one shrinks instead of
 // running under it.
 constexpr PanelLook kUpgradeLook{
-    "Abilities", {kTopRight, {-40, 280}, {440, 600}, {1, 0}}, colors::kPanel, false, 30, 210, 10};
+    "Abilities", {kTopRight, {-40, 292}, {520, 588}, {1, 0}}, colors::kPanel, false, 30, 220, 10};
 constexpr PanelLook kLegacyLook{
-    "EskiAbility", {kCenter, {0, 0}, {460, 680}}, colors::kDialog, true, 40, 380, 100};
+    "EskiAbility", {kCenter, {0, 0}, {540, 588}}, colors::kDialog, true, 40, 460, 100};
 
 template <class Shown>
 struct BuiltPanel {
@@ -142,10 +145,12 @@ BuiltPanel<Shown> BuildPanel(Transform& screen, const PanelLook& look) {
   engine::Image& face = MakeImage(look.name, screen, look.place, look.colour, "rounded");
   face.raycastBlocker = look.blocksPointer;
   auto& shown = face.gameObject().AddComponent<Shown>();
-  MakeLabel("Title", face.transform(), {kTopLeft, {look.inset, 16}, {look.titleWidth, 50}, {0, 0}},
-            Text(GameText::Upgrades), 40, colors::kWhite, Align::Left);
+  MakeLabel("Title", face.transform(),
+            {kTopLeft, {look.inset, 10}, {look.titleWidth, kHeadingHeight}, {0, 0}}, Text(GameText::Upgrades),
+            40, colors::kWhite, Align::Left);
   Transform& rows =
-      MakePanel("Rows", face.transform(), {kTopLeft, {look.inset, 84}, {kRowWidth, 3 * kRowStep}, {0, 0}})
+      MakePanel("Rows", face.transform(),
+                {kTopLeft, {look.inset, 10 + kHeadingHeight + 8}, {kRowWidth, 3 * kRowStep}, {0, 0}})
           .transform();
   const std::array<void (Shown::*)(), 3> buys{&Shown::BuyEngine, &Shown::BuyBrake, &Shown::BuyManevra};
   std::array<Column, 3> columns{};
@@ -162,11 +167,12 @@ std::array<Label*, 3> BuildUpgradePanel(Transform& screen) {
   const BuiltPanel<Abilities> panel = BuildPanel<Abilities>(screen, kUpgradeLook);
   Abilities& abilities = panel.shown;
   for (std::size_t k = 0; k < panel.columns.size(); ++k)
+    // A tab on the button's top edge, clear of the price it makes free.
     abilities.freeObjeler[k] = &Badge("Free", panel.columns[k].button->transform(),
-                                      {kRightMiddle, {-12, 0}, {130, 56}, {1, 0.5f}}, Text(GameText::Free));
+                                      {kTopRight, {-8, -14}, {130, 50}, {1, 0}}, Text(GameText::Free));
   // While nothing is on offer, the panel offers the garage's free money in its place.
   engine::Button& video = MakeButton(
-      "videoIzleBtn", panel.face.transform(), {kTopRight, {-20, 14}, {180, 56}, {1, 0}},
+      "videoIzleBtn", panel.face.transform(), {kTopRight, {-30, 10}, {kBuyWidth, kHeadingHeight}, {1, 0}},
       Text(GameText::VideoForMoney), [] { CarMenu::Instance->ReklamIzle(); }, colors::kGood);
   abilities.videoIzleBtn = &video.gameObject();
   abilities.videoIzleBtn->SetActive(false);
@@ -184,7 +190,7 @@ void BuildLegacyPanel(Transform& screen) {
 
 // The card under the garage's title: the aircraft's name and its three figures with their bars.
 FlightFiguresPanel& BuildFiguresCard(Transform& screen) {
-  engine::Image& card = MakeImage("FlightFigures", screen, {kTopLeft, {40, 260}, {480, 430}, {0, 0}},
+  engine::Image& card = MakeImage("FlightFigures", screen, {kTopLeft, {40, 280}, {480, 430}, {0, 0}},
                                   colors::kPanel, "rounded");
   auto& panel = card.gameObject().AddComponent<FlightFiguresPanel>();
   panel.nameText = &Titled(MakeLabel("nameText", card.transform(), {kTopLeft, {28, 14}, {424, 86}, {0, 0}},
@@ -267,20 +273,20 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
       &MakeLabel("moneyText", wallet.transform(), {kLeftMiddle, {104, 0}, {300, 80}, {0, 0.5f}}, "0", 60,
                  colors::kWhite, Align::Left);
   MakeAnimatedButton(
-      "ReklamIzle", screen, {kTopRight, {-40, 160}, {420, 100}, {1, 0}}, Text(GameText::WatchAdForMoney),
+      "ReklamIzle", screen, {kTopRight, {-40, 150}, {420, kThumb}, {1, 0}}, Text(GameText::WatchAdForMoney),
       [&garage] { garage.ReklamIzle(); }, colors::kGood, garage.reklamIzleAnim);
   garage.arti500 = &Badge("arti500", screen, {kTopRight, {-480, 60}, {200, 80}, {1, 0}}, "+500");
 
   // The arrows below the turntable, either side of the buy button, clear of every aircraft's wings;
   // the lock and price over an aircraft not yet bought.
   engine::Button& previous = MakeButton(
-      "PreviousCar", screen, {kBottomCenter, {-330, -60}, {130, 110}}, "",
+      "PreviousCar", screen, {kBottomCenter, {-330, -60}, {140, kThumb}}, "",
       [&garage] { garage.PreviousCar(); }, kArrow);
   AddIcon(previous, "back");
   previous.gameObject().AddComponent<engine::Animator>();
   garage.previousCar = &previous.gameObject();
   engine::Button& next = MakeButton(
-      "NextCar", screen, {kBottomCenter, {250, -60}, {130, 110}}, "", [&garage] { garage.NextCar(); },
+      "NextCar", screen, {kBottomCenter, {250, -60}, {140, kThumb}}, "", [&garage] { garage.NextCar(); },
       kArrow);
   AddIcon(next, "arrow");
   next.gameObject().AddComponent<engine::Animator>();
@@ -292,7 +298,7 @@ void BuildGarage(Transform& screen, const std::array<GameObject*, kAircraftCount
   garage.kilitImg = &lock.gameObject();
   garage.kilitAnim = &lock.gameObject().AddComponent<engine::Animator>();
   engine::Button& buy = MakeAnimatedButton(
-      "BuyCar", screen, {kBottomCenter, {-40, -60}, {380, 110}}, "", [&garage] { garage.BuyCar(); },
+      "BuyCar", screen, {kBottomCenter, {-40, -60}, {380, kThumb}}, "", [&garage] { garage.BuyCar(); },
       colors::kGood, garage.buyAnim);
   garage.buyCarText = &PriceOn(buy, "buyCarText", 56);
   garage.buyCarButton = &buy.gameObject();

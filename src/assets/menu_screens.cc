@@ -35,7 +35,8 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   Transform& root = screen.transform();
   Titled(MakeLabel("Title", root, {kTopLeft, {60, 40}, {560, 120}}, "JETLANE", 120, kTitle, Align::Left));
   MakeLabel("Tagline", root, {kTopLeft, {64, 160}, {560, 60}}, Text(GameText::Tagline), 44, colors::kAccent,
-            Align::Left);
+            Align::Left)
+      .rimmed = true;
   MakeAnimatedButton(
       "Play1", root, {kBottomRight, {-80, -80}, {460, 170}, {1, 1}}, Text(GameText::Play),
       [&menu] { menu.Play1(); }, colors::kGood, menu.play1);
@@ -43,26 +44,27 @@ void BuildMainScreen(MenuController& menu, Transform& canvas) {
   // The extra buttons fold out above their toggle, bottom left. The toggle stays outside the group,
   // so the group's "close" never takes the toggle with it.
   MakeButton(
-      "EkstraBtn", root, {kBottomLeft, {60, -60}, {300, 110}, {0, 1}}, Text(GameText::More),
+      "EkstraBtn", root, {kBottomLeft, {60, -60}, {300, kThumb}, {0, 1}}, Text(GameText::More),
       [&menu] { menu.EkstraBtn(); }, kSecondary);
-  GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -200}, {300, 430}, {0, 1}});
+  GameObject& group = MakePanel("ekstraBtn", root, {kBottomLeft, {60, -200}, {300, 3 * kThumb + 32}, {0, 1}});
   menu.ekstraBtn = &group.AddComponent<engine::Animator>();
   GameObject& buttons = MakePanel("Buttons", group.transform(), FillParent());
   auto& foldOut = group.AddComponent<engine::FoldOut>();
   foldOut.animator = menu.ekstraBtn;
   foldOut.content = &buttons;
-  const glm::vec2 size{300, 110};
+  const glm::vec2 size{300, kThumb};
+  constexpr float kStep = kThumb + 16;
   MakeAnimatedButton(
       "Settings", buttons.transform(), {kTopCenter, {0, 0}, size}, Text(GameText::Settings),
       [&menu] { menu.Settings(); }, colors::kButton, menu.settingsBtn);
   menu.rateText =
       &NamedCaption(MakeAnimatedButton(
-                        "Rate", buttons.transform(), {kTopCenter, {0, 150}, size}, Text(GameText::RateUs),
+                        "Rate", buttons.transform(), {kTopCenter, {0, kStep}, size}, Text(GameText::RateUs),
                         [&menu] { menu.Rate(); }, colors::kButton, menu.rateBtn),
                     "rateText");
   menu.otherGamesText = &NamedCaption(
       MakeAnimatedButton(
-          "OtherGames", buttons.transform(), {kTopCenter, {0, 300}, size}, Text(GameText::MoreGames),
+          "OtherGames", buttons.transform(), {kTopCenter, {0, 2 * kStep}, size}, Text(GameText::MoreGames),
           [&menu] { menu.OtherGames(); }, colors::kButton, menu.otherGamesBtn),
       "otherGamesText");
 }
@@ -73,10 +75,10 @@ Transform& BuildGarageScreen(MenuController& menu, Transform& canvas) {
   menu.arabaEkran = &screen;
   Transform& root = screen.transform();
   MakeAnimatedButton(
-      "Back2", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back2(); },
+      "Back2", root, {kTopLeft, {40, 40}, {220, kThumb}}, Text(GameText::Back), [&menu] { menu.Back2(); },
       kSecondary, menu.back2);
   // Under the back button, clear of the banner at the top's middle.
-  Titled(MakeLabel("Title", root, {kTopLeft, {44, 150}, {480, 90}}, Text(GameText::Garage), 72, kTitle,
+  Titled(MakeLabel("Title", root, {kTopLeft, {44, 180}, {480, 90}}, Text(GameText::Garage), 72, kTitle,
                    Align::Left));
   return root;
 }
@@ -100,11 +102,11 @@ void BuildMissionPanel(ModEkran& mode, Transform& screen) {
   mode.starText =
       &MakeLabel("starText", panel, {kTopCenter, {40, 450}, {120, 70}}, "2", 60, colors::kWhite, Align::Left);
   MakeAnimatedButton(
-      "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, 130}, {0.5f, 1}}, Text(GameText::Go),
+      "GoBtn", panel, {{0.5f, 1}, {0, -40}, {380, kThumb}, {0.5f, 1}}, Text(GameText::Go),
       [&mode] { mode.GoBtn(); }, colors::kGood, mode.goAnim)
       .focusFirst = true;
   MakeAnimatedButton(
-      "CloseBtn", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
+      "CloseBtn", panel, {kTopRight, {-20, 20}, {kThumb, kThumb}, {1, 0}}, "X", [&mode] { mode.CloseBtn(); },
       colors::kDanger, mode.closeAnim);
 }
 
@@ -117,7 +119,7 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   // The backdrop dimmed, so the turntable beside the panels reads as scenery and not as a choice.
   MakeImage("Dim", root, FillParent(), kDim);
   MakeAnimatedButton(
-      "Back3", root, {kTopLeft, {40, 40}, {220, 100}}, Text(GameText::Back), [&menu] { menu.Back3(); },
+      "Back3", root, {kTopLeft, {40, 40}, {220, kThumb}}, Text(GameText::Back), [&menu] { menu.Back3(); },
       kSecondary, menu.back3);
   mode.gameModeText = &Titled(MakeLabel("gameModeText", root, {kTopCenter, {0, 170}, {1400, 110}},
                                         Text(GameText::SelectGameMode), 96, kTitle));
@@ -157,20 +159,21 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
 void BuildSettingsPanel(MenuController& menu, Transform& canvas) {
   GameObject& overlay = Screen("settingsEkran", canvas, false);
   menu.settingsEkran = &overlay;
-  Transform& panel = MakeOverlay(overlay, {900, 620});
+  Transform& panel = MakeOverlay(overlay, {900, 700});
   Titled(MakeLabel("Title", panel, {kTopCenter, {0, 30}, {800, 100}}, Text(GameText::Settings), 84,
                    colors::kAccent));
-  MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 170}, {800, 60}}, Text(GameText::Volume), 44);
+  MakeLabel("VolumeCaption", panel, {kTopCenter, {0, 150}, {800, 60}}, Text(GameText::Volume), 44);
+  // Thick enough for a thumb to take anywhere along it, not only by its knob.
   menu.volumeSlider =
-      &MakeSlider("volumeSlider", panel, {kTopCenter, {-60, 250}, {600, 60}}, 0, 1, 1, colors::kAccent, true);
+      &MakeSlider("volumeSlider", panel, {kTopCenter, {-60, 230}, {600, 90}}, 0, 1, 1, colors::kAccent, true);
   auto& percent = overlay.AddComponent<PercentLabel>();
   percent.slider = menu.volumeSlider;
-  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {360, 250}, {140, 60}}, "100%", 44,
+  percent.label = &MakeLabel("volumeText", panel, {kTopCenter, {360, 245}, {140, 60}}, "100%", 44,
                              colors::kWhite, Align::Left);
   MakeButton(
-      "PrivacyPolicy", panel, {kTopCenter, {0, 360}, {600, 100}}, Text(GameText::PrivacyPolicy),
+      "PrivacyPolicy", panel, {kTopCenter, {0, 370}, {600, kThumb}}, Text(GameText::PrivacyPolicy),
       [&menu] { menu.PrivacyPolicy(); }, kSecondary);
-  MakeButton("CloseSettings", panel, {{0.5f, 1}, {0, -30}, {380, 110}, {0.5f, 1}}, Text(GameText::Close),
+  MakeButton("CloseSettings", panel, {{0.5f, 1}, {0, -30}, {380, kThumb}, {0.5f, 1}}, Text(GameText::Close),
              [&menu] { menu.CloseSettings(); });
 }
 
@@ -186,11 +189,11 @@ void BuildOtherGamesScreen(MenuController& menu, Transform& canvas) {
   MakeLabel("Name", card.transform(), {kLeftMiddle, {280, 0}, {440, 100}, {0, 0.5f}}, "Pebblewick", 64,
             colors::kWhite, Align::Left);
   menu.download1 = &NamedCaption(MakeButton(
-                                     "Game1", panel, {{0.5f, 1}, {0, -50}, {460, 130}, {0.5f, 1}},
+                                     "Game1", panel, {{0.5f, 1}, {0, -50}, {460, kThumb}, {0.5f, 1}},
                                      Text(GameText::Download), [&menu] { menu.Game1(); }, colors::kGood),
                                  "download1");
   MakeButton(
-      "CloseOtherGames", panel, {kTopRight, {-20, 20}, {100, 100}, {1, 0}}, "X",
+      "CloseOtherGames", panel, {kTopRight, {-20, 20}, {kThumb, kThumb}, {1, 0}}, "X",
       [&menu] { menu.CloseOtherGames(); }, colors::kDanger);
 }
 
@@ -203,11 +206,11 @@ void BuildQuitDialog(MenuController& menu, Transform& canvas) {
       &MakeLabel("exitHeader", panel, {kTopCenter, {0, 60}, {1100, 160}}, Text(GameText::QuitQuestion), 60);
   // No stands first and takes the focus, so a stray Enter keeps the game open.
   menu.exitYes = &NamedCaption(MakeButton(
-                                   "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, 130}, {0.5f, 1}},
+                                   "YesQuit", panel, {{0.5f, 1}, {220, -60}, {360, kThumb}, {0.5f, 1}},
                                    Text(GameText::Yes), [&menu] { menu.YesQuit(); }, colors::kDanger),
                                "exitYes");
   engine::Button& no = MakeButton(
-      "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, 130}, {0.5f, 1}}, Text(GameText::No),
+      "NoQuit", panel, {{0.5f, 1}, {-220, -60}, {360, kThumb}, {0.5f, 1}}, Text(GameText::No),
       [&menu] { menu.NoQuit(); }, colors::kGood);
   no.focusFirst = true;
   menu.exitNo = &NamedCaption(no, "exitNo");

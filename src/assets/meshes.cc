@@ -244,8 +244,17 @@ const Mesh& ShadowRingMesh() {
       const float angle = glm::two_pi<float>() * static_cast<float>(i) / kSides;
       return glm::vec3(radius * std::cos(angle), 0.012f, radius * std::sin(angle));
     };
-    for (int i = 0; i < kSides; ++i)
-      AddGroundQuad(m, at(i, 0.84f), at(i, 1.06f), at(i + 1, 1.06f), at(i + 1, 0.84f));
+    // A dark edge either side of the coloured band, so the ring stands out from the asphalt and from
+    // the white lane marks alike.
+    auto band = [&](float inner, float outer) {
+      for (int i = 0; i < kSides; ++i)
+        AddGroundQuad(m, at(i, inner), at(i, outer), at(i + 1, outer), at(i + 1, inner));
+    };
+    m.paint = glm::vec3(0);
+    band(0.66f, 0.78f);
+    band(1.1f, 1.2f);
+    m.paint = glm::vec3(1);
+    band(0.78f, 1.1f);
   });
 }
 

@@ -23,6 +23,10 @@ namespace {
 constexpr float kHeartSide = 56;
 constexpr glm::vec4 kLostHeart{0.05f, 0.05f, 0.08f, 0.7f};
 constexpr glm::vec4 kHint{1.0f, 0.8f, 0.25f, 0.95f};
+// The throttle's strip: dark under its gauge, so it reads as a control against sky, grass and road.
+constexpr glm::vec4 kThrottleTrack{0.03f, 0.05f, 0.1f, 0.6f};
+constexpr glm::vec4 kThrottleTick{1, 1, 1, 0.45f};
+constexpr float kThrottleHeight = 460, kThrottleWidth = 150;
 
 // The race is drawn every frame at the window's budget, and a soft shadow is a large blended quad for a
 // software renderer to fill: the buttons on screen through a run lie flat.
@@ -94,8 +98,8 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
             colors::kAccent, Align::Left);
 
   // Health, the pause and the camera buttons, top right.
-  engine::Image& healthPanel =
-      MakeImage("HealthPanel", hud, {kTopRight, {-250, 24}, {300, 90}, {1, 0}}, colors::kPanel, "rounded");
+  engine::Image& healthPanel = MakeImage("HealthPanel", hud, {kTopRight, {-290, 24}, {300, kThumb}, {1, 0}},
+                                         colors::kPanel, "rounded");
   // One heart a point of health, those lost left as dark outlines, so the player counts what is left.
   hub.healthSlider =
       &MakeSlider("healthSlider", healthPanel.transform(), {kCenter, {0, 0}, {3 * kHeartSide, kHeartSide}}, 0,
@@ -103,11 +107,12 @@ void BuildTopBar(GameCanvas& hub, Transform& hud) {
   engine::Image& lost = *hub.healthSlider->gameObject().GetComponent<engine::Image>();
   lost.color = kLostHeart;
   lost.sprite = hub.healthSlider->fill->sprite = "hearts";
-  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {190, 90}, {1, 0}}, "",
-                                     [&hub] { hub.PauseMenu(); });
+  engine::Button& pause = MakeButton(objects::kPauseMenu, hud, {kTopRight, {-30, 24}, {240, kThumb}, {1, 0}},
+                                     "", [&hub] { hub.PauseMenu(); });
   AddIcon(pause, "pause");
-  engine::Button& camera = MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 134}, {190, 80}, {1, 0}},
-                                      Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
+  engine::Button& camera =
+      MakeButton(objects::kChangeCamera, hud, {kTopRight, {-30, 172}, {240, kThumb}, {1, 0}},
+                 Text(GameText::Camera), [&hub] { hub.ChangeCamera(); });
   AddIcon(camera, "camera");
   // Keys work these directly (P, C), so the focus never rings them.
   for (engine::Button* button : {&pause, &camera}) {
@@ -200,11 +205,12 @@ GameObject& Hint(std::string name, Transform& hud, const Place& place, GameText 
 void BuildHints(GameCanvas& hub, Transform& hud) {
   auto& hints = hub.gameObject().AddComponent<FirstRunHints>();
   // Just above the throttle it points at. The height hint asks the player to watch the craft and the
-  // shadow under it, which both cameras show in the lower half, so it sits up in the sky, under the
-  // career panel and clear of the aim mark on the horizon.
+  // shadow under it, which both cameras show in the lower half, while the road ahead on the horizon
+  // stays in sight: it sits high at the left, under the score and above the streak badges.
   hints.throttleHint =
       &Hint("throttleHint", hud, {kBottomRight, {-60, -540}, {700, 90}, {1, 1}}, GameText::ThrottleHint);
-  hints.heightHint = &Hint("heightHint", hud, {kTopCenter, {0, 364}, {760, 72}}, GameText::HeightHint);
+  hints.heightHint =
+      &Hint("heightHint", hud, {kTopLeft, {30, 214}, {560, 120}, {0, 0}}, GameText::HeightHint);
 }
 
 void BuildPauseOverlay(GameCanvas& hub) {
@@ -216,7 +222,7 @@ void BuildPauseOverlay(GameCanvas& hub) {
   // A solid panel under the title and the choices, so the HUD's panels beneath do not show through.
   MakeImage("Panel", root, {kCenter, {0, -20}, {680, 720}}, colors::kDialog, "rounded");
   Titled(MakeLabel("Title", root, {kCenter, {0, -260}, {620, 140}}, Text(GameText::Paused), 120));
-  const glm::vec2 size{520, 120};
+  const glm::vec2 size{520, kThumb};
   struct Choice {
     const char* name;
     GameText caption;
@@ -233,6 +239,24 @@ void BuildPauseOverlay(GameCanvas& hub) {
     // Back into the run is what the pause overlay is most often for.
     button.focusFirst = choice.act == &GameCanvas::Resume;
   }
+}
+
+// The strip a thumb drags up for speed: a dark track with marks at its quarters and its name beside
+// its top, where the knob never covers it, so a newcomer sees a control and not a gauge.
+engine::Slider& BuildThrottle(Transform& root) {
+  engine::Slider& throttle = MakeSlider(objects::kThrottleSlider, root,
+                                        {kBottomRight, {-70, -60}, {kThrottleWidth, kThrottleHeight}, {1, 1}},
+                                        0, 1, 0, colors::kAccent, true);
+  throttle.gameObject().GetComponent<engine::Image>()->color = kThrottleTrack;
+  // On the fill, which spans the knob's run and draws before the knob: the marks stand at the value's
+  // quarters, under the knob as it passes.
+  for (const float share : {0.25f, 0.5f, 0.75f})
+    MakeImage("Tick", throttle.fill->transform(), {{0.5f, 1 - share}, {0, 0}, {kThrottleWidth * 0.5f, 4}},
+              kThrottleTick);
+  MakeLabel("Caption", throttle.transform(), {kTopLeft, {-14, 0}, {220, 44}, {1, 0}},
+            Text(GameText::Throttle), 34, colors::kAccent, Align::Right)
+      .rimmed = true;
+  return throttle;
 }
 
 }  // namespace
@@ -258,9 +282,7 @@ void BuildControlOverlay(GameCanvas& hub) {
   Transform& root = overlay.transform();
   copier.moveJoystick =
       &MakeJoystick(objects::kMoveJoystick, root, {kBottomLeft, {70, -60}, {380, 380}, {0, 1}});
-  copier.throttleSlider =
-      &MakeSlider(objects::kThrottleSlider, root, {kBottomRight, {-70, -60}, {150, 460}, {1, 1}}, 0, 1, 0,
-                  colors::kAccent, true);
+  copier.throttleSlider = &BuildThrottle(root);
   engine::Button& nos = MakeButton(objects::kNosDown, root, {kBottomRight, {-260, -60}, {230, 230}, {1, 1}},
                                    Text(GameText::Nitro), {}, {0.2f, 0.5f, 0.95f, 0.9f});
   nos.gameObject().GetComponent<engine::Image>()->sprite = "circle";

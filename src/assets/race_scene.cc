@@ -87,7 +87,7 @@ void BuildCraftShadow() {
   shadow.shape = &AddVisual(object, "Shape", ShadowRingMesh(), shadow.cruiseColor);
   shadow.shape->unlit = true;
   shadow.shape->transform().SetLocalScale({kSize, 1, kSize});
-  shadow.reach = kSize * 1.1f;               // the fill's wings reach furthest
+  shadow.reach = kSize * 1.2f;               // the ring's dark edge reaches furthest
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
   shadow.trafficRoof = kRoadSurface + kTruckSize.y;
@@ -107,7 +107,10 @@ void BuildRaceScene() {
   follow.nosPos = {0, 0.8f, -5};
   follow.forwardPos = {0, 0.95f, -4};
   follow.backPos = {0, 1.1f, -3.3f};
-  MakeCamera(objects::kMainCamera, {0, 9, -13}, {32, 0, 0}, 60);
+  // High and far enough back that the height cue at the road's outer edges lies between the thumbs'
+  // controls on any screen from 16:9 to 21:9, and tilted up enough that the road's far end shows below
+  // the speed panel.
+  MakeCamera(objects::kMainCamera, {0, 10, -17.5f}, {22, 0, 0}, 60);
   engine::Camera& finish = MakeCamera("finishCam", {6, -1.5f, 14}, {12, 205, 0}, 55);
   finish.depth = 1;
 

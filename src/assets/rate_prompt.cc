@@ -22,12 +22,12 @@ GameObject& BuildRatePrompt(Transform* parent) {
   prompt.rateAskText =
       &MakeLabel("rateAskText", panel, {kTopCenter, {0, 170}, {900, 80}}, Text(GameText::RateQuestion), 52);
   prompt.yesBtnText = &NamedCaption(MakeButton(
-                                        "YesRate", panel, {{0.5f, 1}, {-210, -60}, {360, 130}, {0.5f, 1}},
+                                        "YesRate", panel, {{0.5f, 1}, {-210, -60}, {360, kThumb}, {0.5f, 1}},
                                         Text(GameText::Yes), [&prompt] { prompt.YesRate(); }, colors::kGood),
                                     "yesBtnText");
   prompt.notNowText =
       &NamedCaption(MakeButton(
-                        "NotNow", panel, {{0.5f, 1}, {210, -60}, {360, 130}, {0.5f, 1}},
+                        "NotNow", panel, {{0.5f, 1}, {210, -60}, {360, kThumb}, {0.5f, 1}},
                         Text(GameText::NotNow), [&prompt] { prompt.NotNow(); }, colors::kButton),
                     "notNowText");
   return root;

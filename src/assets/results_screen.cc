@@ -110,18 +110,18 @@ GameObject& BuildResults(Transform* parent) {
   // The advert offer and the two exits.
   engine::Animator* offerAnimator = nullptr;
   engine::Button& offer = MakeAnimatedButton(
-      "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, 130}}, Text(GameText::WatchAdForDouble),
+      "ReklamIzleBtn", screen, {kCenter, {560, 150}, {460, kThumb}}, Text(GameText::WatchAdForDouble),
       [&results] { results.ReklamIzleBtn(); }, colors::kGood, offerAnimator);
   results.reklamIzleBtn = &offer.gameObject();
   results.ektraMoneyText = &MakeLabel("ektraMoneyText", offer.transform(),
                                       {{0.5f, 1}, {0, 8}, {440, 50}, {0.5f, 0}}, "+0", 40, colors::kAccent);
   AddIcon(MakeAnimatedButton(
-              "Restart", screen, {kCenter, {420, 380}, {300, 120}}, Text(GameText::Restart),
+              "Restart", screen, {kCenter, {420, 380}, {300, kThumb}}, Text(GameText::Restart),
               [&results] { results.Restart(); }, colors::kButton, results.restartAnim),
           "restart");
   // On to the garage is the next step, so one Enter takes it.
   engine::Button& forward = MakeAnimatedButton(
-      "Forward", screen, {kCenter, {740, 380}, {300, 120}}, Text(GameText::Garage),
+      "Forward", screen, {kCenter, {740, 380}, {300, kThumb}}, Text(GameText::Garage),
       [&results] { results.Forward(); }, colors::kButton, results.forwardAnim);
   forward.focusFirst = true;
   AddIcon(forward, "home");

@@ -154,6 +154,8 @@ void AddVehicleModel(GameObject& vehicle, const VehicleShape& shape) {
       break;
   }
   AddLamps(vehicle, shape.size.z + 0.02f, shape.size.x * 0.66f);
+  // Seen through the craft when the craft stands in front of it, but not its shadow on the road.
+  for (engine::MeshRenderer* part : engine::MeshRenderersUnder(vehicle.transform())) part->revealed = true;
   // A shadow just above the lane marks, a disc stretched a little past the vehicle's footprint.
   AddVisual(vehicle, "Shadow", VehicleShadowMesh(), {0, 0, 0, 0.3f}, {0, 0.03f - kVehicleStandDepth, 0})
       .transform()

@@ -87,6 +87,11 @@ engine::Slider& MakeSlider(std::string name, engine::Transform& parent, const Pl
     engine::Image& knob = MakeImage("Handle", object.transform(), {anchors::kCenter, {0, 0}, {side, side}},
                                     colors::kWhite, "circle");
     slider.handle = knob.gameObject().GetComponent<engine::RectTransform>();
+    // The knob stays whole on the slider at either end, where a thumb presses it, and the fill ends
+    // under its centre.
+    slider.travelInset = side / 2;
+    fill.gameObject().GetComponent<engine::RectTransform>()->sizeDelta =
+        vertical ? glm::vec2(0, -side) : glm::vec2(-side, 0);
   }
   slider.SetRange(minValue, maxValue);
   slider.SetValue(value);

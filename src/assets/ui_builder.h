@@ -44,6 +44,11 @@ using engine::Transform;
 using Align = engine::Label::HorizontalAlignment;
 using namespace anchors;
 
+// The least side of anything a thumb presses. The layout is scaled by the screen's height, and a phone
+// held sideways is 360 to 430 CSS pixels high, so this comes out at 44 to 52 of them: what touch
+// guidance asks of a target.
+inline constexpr float kThumb = 132;
+
 // Stretched over the whole parent (a zero size means stretched).
 Place FillParent();
 

@@ -15,8 +15,10 @@
 namespace game {
 namespace {
 
-// The shadow's size at the craft's lowest and highest flight, as a share of the craft's own.
-constexpr float kLowScale = 1.15f, kHighScale = 0.55f;
+// The shadow's size at the craft's lowest and highest flight, as a share of the craft's own. It shrinks
+// only a little as the craft climbs: the view sees it further off then, which makes it smaller on the
+// screen as well, and at the top of the box it must still be found at a glance.
+constexpr float kLowScale = 1.15f, kHighScale = 0.9f;
 constexpr float kHighestAboveRoad = 12;
 // How far above the bottom edge of the view the shadow keeps, in degrees of the view's height.
 constexpr float kEdgeGapDegrees = 2;

@@ -29,9 +29,9 @@ class CraftShadow : public engine::Component {
   float trafficRoof = -4;
   // How far the drawn shadow reaches from its centre at its own scale of 1.
   float reach = 1;
-  glm::vec4 cruiseColor{0.04f, 0.04f, 0.06f, 0.5f};
+  glm::vec4 cruiseColor{0.55f, 0.9f, 1, 0.9f};
   glm::vec4 collectColor{1, 0.8f, 0.15f, 0.9f};
-  glm::vec4 dangerColor{1, 0.15f, 0.1f, 0.9f};
+  glm::vec4 dangerColor{1, 0.3f, 0.22f, 0.95f};
 
   void OnStart() override;
   // After the craft and the camera have moved, so the shadow is where the craft is drawn.

@@ -115,6 +115,7 @@ constexpr std::array<Entry, static_cast<std::size_t>(GameText::Count)> kCatalogu
      {"OPPOSITE LANE", "TERS ŞERİT", "CARRIL CONTRARIO", "CONTRAMÃO", "LAJUR BERLAWANAN", "GEGENFAHRBAHN",
       "À CONTRESENS"}},
     {GameText::Nitro, {"NITRO", "NİTRO", "NITRO", "NITRO", "NITRO", "NITRO", "NITRO"}},
+    {GameText::Throttle, {"THROTTLE", "GAZ", "ACELERADOR", "ACELERADOR", "GAS", "SCHUB", "GAZ"}},
     {GameText::Crashed,
      {"CRASHED!", "KAZA YAPTIN!", "¡CHOCASTE!", "VOCÊ BATEU!", "TABRAKAN!", "UNFALL!", "ACCIDENT !"}},
     {GameText::TimeIsUp,

@@ -65,6 +65,7 @@ enum class GameText : uint8_t {
   HighSpeed,
   OppositeLane,
   Nitro,
+  Throttle,
   Crashed,
   TimeIsUp,
   NotEnoughStars,

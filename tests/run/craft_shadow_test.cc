@@ -1,10 +1,11 @@
 // The height cue seen as the player sees it: through either camera, on every screen shape the game
 // runs on, wherever the craft flies in its box, the cue lies wholly on the screen and at the craft's
-// place across the road.
+// place across the road; and each of its colours stands out from the road it lies on.
 #include "run/craft_shadow.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "race_helpers.h"
+#include "run/tile_object_pooler.h"
 #include "services/settings_keys.h"
 
 namespace game {
@@ -92,6 +94,38 @@ INSTANTIATE_TEST_SUITE_P(Race, CraftShadowViewTest,
                                            Flight{"ChaseFast", 0, 40, false}, Flight{"TopStill", 1, 0, true},
                                            Flight{"TopFast", 1, 40, true}),
                          [](const auto& info) { return info.param.name; });
+
+// Relative luminance of a colour given in the display's encoding, as contrast guidelines define it.
+float Luminance(glm::vec3 color) {
+  auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * linear(color.x) + 0.7152f * linear(color.y) + 0.0722f * linear(color.z);
+}
+
+float Contrast(glm::vec3 a, glm::vec3 b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+class CraftShadowLookTest : public testing_support::RaceFlightTest {};
+
+// The cue is drawn see-through over the asphalt, so what the player sees is its colour blended with
+// the road's; each of the three must clear the contrast asked of a graphic the player has to find at
+// a glance.
+TEST_F(CraftShadowLookTest, EveryColourOfTheCueStandsOutFromTheRoad) {
+  StartRace();
+  const engine::GameObject& tile = *TileObjectPooler::Instance->tilePooledObjects.at(0);
+  const engine::MeshRenderer* road =
+      tile.transform().Find("Road")->gameObject().GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(road, nullptr);
+  const glm::vec3 asphalt(road->color);
+  const CraftShadow& cue = *scene().Find("CraftShadow")->GetComponent<CraftShadow>();
+  constexpr float kGraphicContrast = 3;
+  for (const auto& [name, color] :
+       {std::pair{"cruise", cue.cruiseColor}, {"collect", cue.collectColor}, {"danger", cue.dangerColor}}) {
+    const glm::vec3 seen = glm::vec3(color) * color.w + asphalt * (1 - color.w);
+    EXPECT_GE(Contrast(seen, asphalt), kGraphicContrast) << name;
+  }
+}
 
 }  // namespace
 }  // namespace game

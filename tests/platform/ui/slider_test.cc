@@ -110,6 +110,38 @@ TEST_F(SliderTest, TheHandleFollowsTheValueAlongTheSlidersDirection) {
   }
 }
 
+// With an inset as big as half its knob, a thumb slider keeps the knob whole on it at either end, and a
+// finger on the knob's centre, or anywhere on the part of it that hangs past the run, means that value.
+TEST_F(SliderTest, AnInsetKeepsTheKnobWholeOnTheSliderAndAFingerOnItMeansItsValue) {
+  for (const FillDirection direction : {FillDirection::LeftToRight, FillDirection::BottomToTop}) {
+    const bool across = direction == FillDirection::LeftToRight;
+    Slider& slider =
+        AddWidget<Slider>("throttle", across ? Rect{100, 100, 400, 40} : Rect{100, 100, 40, 400});
+    slider.direction = direction;
+    Image& knob = AddWidget<Image>("Handle", {0, 0, 40, 40}, &slider.gameObject());
+    slider.handle = knob.gameObject().GetComponent<RectTransform>();
+    slider.travelInset = 20;
+    slider.SetRange(0, 4);
+    // Along the slider from its start: its very edge, the knob's centre at each end, the middle.
+    const auto at = [&](float along) {
+      return across ? glm::vec2(100 + along, 120) : glm::vec2(120, 500 - along);
+    };
+    for (const auto& [along, value] : {std::pair{1.0f, 0.0f}, std::pair{20.0f, 0.0f}, std::pair{200.0f, 2.0f},
+                                       std::pair{380.0f, 4.0f}, std::pair{399.0f, 4.0f}}) {
+      ui.PointerDown(0, at(along));
+      ui.PointerUp(0, at(along));
+      EXPECT_FLOAT_EQ(slider.value(), value) << (across ? "across" : "up") << " at " << along;
+    }
+    for (const auto& [value, along] :
+         {std::pair{0.0f, 20.0f}, std::pair{2.0f, 200.0f}, std::pair{4.0f, 380.0f}}) {
+      slider.SetValue(value);
+      EXPECT_EQ(RectTransform::ScreenRectOf(knob.gameObject()).center(), at(along))
+          << (across ? "across" : "up") << " at " << value;
+    }
+    slider.gameObject().SetActive(false);
+  }
+}
+
 TEST_F(SliderTest, FillWiredAfterTheValueInABuildShowsItOnceBuilt) {
   Image* fill = nullptr;
   const ObjectTemplate gauge{

@@ -10,7 +10,11 @@ void InstanceBatcher::Clear() {
 }
 
 void InstanceBatcher::Add(const Mesh& mesh, const MeshInstance& instance) {
-  const Key key{&mesh, instance.color.w < 1};
+  Add(mesh, instance, instance.color.w < 1 ? DrawPass::Translucent : DrawPass::Opaque);
+}
+
+void InstanceBatcher::Add(const Mesh& mesh, const MeshInstance& instance, DrawPass pass) {
+  const Key key{&mesh, pass};
   auto [found, inserted] = slotOf_.try_emplace(key, static_cast<uint32_t>(keys_.size()));
   if (inserted) {
     keys_.push_back(key);
@@ -24,19 +28,22 @@ void InstanceBatcher::Add(const Mesh& mesh, const MeshInstance& instance) {
 void InstanceBatcher::Group() {
   batches_.clear();
   uint32_t next = 0;
-  GroupPass(false, next);
-  GroupPass(true, next);
+  for (const DrawPass pass : kDrawPasses) GroupPass(pass, next);
   instances_.resize(added_.size());
   for (const Added& added : added_) instances_[cursors_[added.slot]++] = added.instance;
 }
 
-void InstanceBatcher::GroupPass(bool translucent, uint32_t& next) {
+void InstanceBatcher::GroupPass(DrawPass pass, uint32_t& next) {
   for (uint32_t slot = 0; slot < keys_.size(); ++slot) {
-    if (keys_[slot].translucent != translucent || counts_[slot] == 0) continue;
-    batches_.push_back({keys_[slot].mesh, translucent, next, counts_[slot]});
+    if (keys_[slot].pass != pass || counts_[slot] == 0) continue;
+    batches_.push_back({keys_[slot].mesh, pass, next, counts_[slot]});
     cursors_[slot] = next;
     next += counts_[slot];
   }
+}
+
+bool InstanceBatcher::Has(DrawPass pass) const {
+  return std::ranges::any_of(batches_, [pass](const Batch& batch) { return batch.pass == pass; });
 }
 
 }  // namespace engine

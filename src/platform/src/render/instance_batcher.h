@@ -1,6 +1,7 @@
 // Groups a frame's mesh instances so that each mesh is drawn with one instanced call. The instances of
 // a mesh lie next to each other in one array, uploaded once a frame; translucent instances form
-// batches of their own after every opaque one, since they blend over what is already drawn.
+// batches of their own after every opaque one, since they blend over what is already drawn, and the
+// two passes that show revealed meshes through the meshes in front of them come last.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,11 @@ namespace engine {
 
 class Mesh;
 
+// In drawing order.
+enum class DrawPass : uint8_t { Opaque, Translucent, Occluder, Revealed };
+inline constexpr DrawPass kDrawPasses[] = {DrawPass::Opaque, DrawPass::Translucent, DrawPass::Occluder,
+                                           DrawPass::Revealed};
+
 // One object's placement and look, exactly as the mesh shader reads it per instance.
 struct MeshInstance {
   glm::mat4 model;
@@ -25,29 +31,32 @@ class InstanceBatcher {
  public:
   struct Batch {
     const Mesh* mesh;
-    bool translucent;
+    DrawPass pass;
     uint32_t first;  // index into instances()
     uint32_t count;
   };
 
   void Clear();
+  // Opaque or translucent by the instance's alpha.
   void Add(const Mesh& mesh, const MeshInstance& instance);
+  void Add(const Mesh& mesh, const MeshInstance& instance, DrawPass pass);
   // Orders what was added into batches. A batch keeps its place from frame to frame (meshes in the
   // order first seen), so overlapping translucent batches do not flicker.
   void Group();
 
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<MeshInstance>& instances() const { return instances_; }
+  bool Has(DrawPass pass) const;
 
  private:
   struct Key {
     const Mesh* mesh;
-    bool translucent;
+    DrawPass pass;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
     size_t operator()(const Key& key) const {
-      return std::hash<const Mesh*>()(key.mesh) ^ static_cast<size_t>(key.translucent);
+      return std::hash<const Mesh*>()(key.mesh) ^ static_cast<size_t>(key.pass);
     }
   };
   struct Added {
@@ -55,7 +64,7 @@ class InstanceBatcher {
     MeshInstance instance;
   };
 
-  void GroupPass(bool translucent, uint32_t& next);
+  void GroupPass(DrawPass pass, uint32_t& next);
 
   // Every key ever seen, by first sight. Meshes live as long as the game, so this stops growing and
   // a warm frame allocates nothing.

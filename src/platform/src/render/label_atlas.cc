@@ -15,6 +15,16 @@ constexpr int64_t kKeepUnusedFrames = 120;
 constexpr int kFirstSide = 1024;
 // A slot's border of empty texels, so that a squeezed (tweened) label never samples its neighbour.
 constexpr int kPadding = 1;
+// The share of the full shadow a body label's takes: a light one, as titles have their rim.
+constexpr float kBodyShadow = 0.45f / LabelAtlas::kShadowStrength;
+
+// The offsets within a disc of the radius, so a title's rim is round at its corners.
+void DiscOffsets(int radius, std::vector<glm::ivec2>& offsets) {
+  offsets.clear();
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (dx * dx + dy * dy <= radius * radius) offsets.push_back({dx, dy});
+}
 
 }  // namespace
 
@@ -27,10 +37,12 @@ const LabelAtlas::Block* LabelAtlas::Get(const Label& label, int pixelSize, int 
   Entry& entry = found->second;
   entry.lastUsed = frame_;
   if (inserted || !entry.placed || entry.revision != label.revision() || entry.pixelSize != pixelSize ||
-      entry.face != label.face || entry.boxWidth != boxWidth || entry.boxHeight != boxHeight) {
+      entry.face != label.face || entry.rimmed != label.rimmed || entry.boxWidth != boxWidth ||
+      entry.boxHeight != boxHeight) {
     entry.revision = label.revision();
     entry.pixelSize = pixelSize;
     entry.face = label.face;
+    entry.rimmed = label.rimmed;
     entry.boxWidth = boxWidth;
     entry.boxHeight = boxHeight;
     Rebuild(entry, label);
@@ -98,7 +110,10 @@ void LabelAtlas::Rebuild(Entry& entry, const Label& label) {
     return;
   }
   block.shadow = std::max(1, static_cast<int>(std::lround(fittedSize / 18.0)));
-  const int width = block.width + block.shadow, height = block.height + block.shadow;
+  const bool rimmed = face == Label::Face::Title || entry.rimmed;
+  block.outline = rimmed ? std::max(1, static_cast<int>(std::lround(fittedSize / 16.0))) : 0;
+  const int width = block.width + 2 * block.outline + block.shadow;
+  const int height = block.height + 2 * block.outline + block.shadow;
   if (!Place(entry, width + 2 * kPadding, height + 2 * kPadding)) {
     overflowed_ = true;
     return;
@@ -137,7 +152,7 @@ void LabelAtlas::MakeTexture(int side) {
 
 // Renders each line in white and keeps only its alpha: the colour is applied when drawing, so a
 // label that changes colour keeps its slot as it is. The whole slot is written, the text at its
-// padding and nothing elsewhere.
+// padding and outline and nothing elsewhere; then the shadow is cast from the text.
 void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
   const ShelfPacker::Slot& slot = entry.slot;
   const Block& block = entry.block;
@@ -148,16 +163,16 @@ void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
     coverage_[texel * 2 + static_cast<size_t>(channel)] = value;
   };
   const int lineSkip = TTF_FontLineSkip(&font);
-  int top = 0;
+  int top = block.outline;
   for (const TextLayout::Line& line : layout_.lines()) {
     scratch_.assign(line.text);
     SDL_Surface* surface =
         scratch_.empty() ? nullptr : TTF_RenderUTF8_Blended(&font, scratch_.c_str(), {255, 255, 255, 255});
     if (surface) {
       SDL_LockSurface(surface);
-      const int left = static_cast<int>(line.x);
-      const int rows = std::min(surface->h, block.height - top);
-      const int columns = std::min(surface->w, block.width - left);
+      const int left = static_cast<int>(line.x) + block.outline;
+      const int rows = std::min(surface->h, block.height + block.outline - top);
+      const int columns = std::min(surface->w, block.width + block.outline - left);
       for (int y = 0; y < rows; ++y) {
         const auto* source = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
                                                                static_cast<ptrdiff_t>(y) * surface->pitch);
@@ -165,7 +180,6 @@ void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
           const auto alpha =
               static_cast<uint8_t>((source[x] & surface->format->Amask) >> surface->format->Ashift);
           put(left + x, top + y, 0, alpha);
-          put(left + x + block.shadow, top + y + block.shadow, 1, alpha);
         }
       }
       SDL_UnlockSurface(surface);
@@ -173,6 +187,35 @@ void LabelAtlas::Rasterize(TTF_Font& font, const Entry& entry) {
     }
     top += lineSkip;
   }
+  CastShadow(entry);
+}
+
+// The green channel from the red: each texel's coverage moved by the drop and, for a rim, spread over
+// the outline's disc, keeping the strongest that lands on a texel. A rim needs only the discs of the
+// text's edge: a texel whose four neighbours are as covered as it is casts nothing their discs do not.
+void LabelAtlas::CastShadow(const Entry& entry) {
+  const Block& block = entry.block;
+  const int width = entry.slot.width;
+  const float share = block.outline > 0 ? 1.0f : kBodyShadow;
+  DiscOffsets(block.outline, disc_);
+  const auto red = [this](ptrdiff_t texel) { return coverage_[static_cast<size_t>(texel) * 2]; };
+  const auto inside = [&](ptrdiff_t texel) {
+    const uint8_t own = red(texel);
+    return red(texel - 1) >= own && red(texel + 1) >= own && red(texel - width) >= own &&
+           red(texel + width) >= own;
+  };
+  const int last = block.height + 2 * block.outline;
+  for (int y = 0; y < last; ++y)
+    for (int x = 0; x < block.width + 2 * block.outline; ++x) {
+      const ptrdiff_t texel = static_cast<ptrdiff_t>(y + kPadding) * width + x + kPadding;
+      const auto cast = static_cast<uint8_t>(std::lround(red(texel) * share));
+      if (cast == 0 || (block.outline > 0 && inside(texel))) continue;
+      for (const glm::ivec2 offset : disc_) {
+        const auto to =
+            static_cast<size_t>(texel + (offset.y + block.shadow) * width + offset.x + block.shadow);
+        coverage_[to * 2 + 1] = std::max(coverage_[to * 2 + 1], cast);
+      }
+    }
 }
 
 }  // namespace engine

@@ -23,14 +23,20 @@ class Label;
 class LabelAtlas {
  public:
   // Red holds the text, green its shadow: the same coverage moved right and down by `shadow`
-  // pixels, so a label reads over a busy road and still costs one quad.
+  // pixels, so a label reads over a busy road and still costs one quad. The shadow of a title or a
+  // rimmed label also spreads `outline` pixels every way and is darker, a rim that holds the letters
+  // off a pale sky or grass.
   struct Block {
     int width = 0;  // the text's block, which the label's alignment places
     int height = 0;
-    int shadow = 0;  // the quad is this much wider and taller than the block
+    int shadow = 0;   // the quad is this much wider and taller than the block
+    int outline = 0;  // and starts this much up and left of it, and is twice this much larger
     glm::vec2 coordMin{0};
     glm::vec2 coordMax{0};  // the quad's corners in the atlas
   };
+
+  // How dark the renderer draws a full shadow texel.
+  static constexpr float kShadowStrength = 0.8f;
 
   LabelAtlas() = default;
   LabelAtlas(const LabelAtlas&) = delete;
@@ -57,6 +63,7 @@ class LabelAtlas {
     uint64_t revision = 0;
     int pixelSize = 0;
     Label::Face face = Label::Face::Body;
+    bool rimmed = false;
     int boxWidth = 0;
     int boxHeight = 0;
     int64_t lastUsed = 0;
@@ -71,12 +78,14 @@ class LabelAtlas {
   void Rebuild(Entry& entry, const Label& label);
   bool Place(Entry& entry, int width, int height);
   void Rasterize(TTF_Font& font, const Entry& entry);
+  void CastShadow(const Entry& entry);
   void MakeTexture(int side);
 
   FontLibrary fonts_;
   TextLayout layout_;
   std::string scratch_;            // a line, null-terminated for SDL_ttf
   std::vector<uint8_t> coverage_;  // two bytes a texel of one slot, reused by every rebuild
+  std::vector<glm::ivec2> disc_;   // the outline's offsets, reused likewise
   std::map<Key, Entry> entries_;
   ShelfPacker packer_;
   GLuint texture_ = 0;

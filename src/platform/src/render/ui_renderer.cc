@@ -189,7 +189,7 @@ void main() {
     // The text over its black shadow, both from the label's texture.
     vec2 texel = texture(uText, vCoord).rg;
     float text = texel.r * vColor.a;
-    float alpha = text + 0.45 * vColor.a * texel.g * (1.0 - text);
+    float alpha = text + kTextShadow * vColor.a * texel.g * (1.0 - text);
     outColor = vec4(vColor.rgb * (text / max(alpha, 1e-4)), alpha);
     return;
   }
@@ -265,8 +265,9 @@ void UiRenderer::Init() {
   static_assert(kIcons == kKinds - 1);
   for (int kind = 0; kind < kKinds; ++kind) {
     if (ProgramOf(kind) != kind) continue;
-    const std::string fragment = "const int kKind = " + std::to_string(kind) +
-                                 ";\nconst int kIcons = " + std::to_string(kIcons) + ";\n" + kFragment;
+    const std::string fragment =
+        "const int kKind = " + std::to_string(kind) + ";\nconst int kIcons = " + std::to_string(kIcons) +
+        ";\nconst float kTextShadow = " + std::to_string(LabelAtlas::kShadowStrength) + ";\n" + kFragment;
     programs_[kind].Start("ui", kVertex, fragment);
   }
   glGenVertexArrays(1, &vertexArray_);
@@ -379,12 +380,13 @@ void UiRenderer::AddLabel(const UiDrawItem& item, const UiTweens& tweens) {
                                               static_cast<int>(std::floor(item.rect.height)));
   if (!text) return;
   const auto width = static_cast<float>(text->width), height = static_cast<float>(text->height);
-  const auto shadow = static_cast<float>(text->shadow);
+  const auto shadow = static_cast<float>(text->shadow), outline = static_cast<float>(text->outline);
   // Placed on whole pixels of the untweened rectangle, so resting text is sharp.
-  const Rect block{
-      std::floor(item.rect.x) + TextLayout::Offset(width, item.rect.width, label.horizontalAlignment),
-      std::floor(item.rect.y) + TextLayout::Offset(height, item.rect.height, label.verticalAlignment),
-      width + shadow, height + shadow};
+  const Rect block{std::floor(item.rect.x) +
+                       TextLayout::Offset(width, item.rect.width, label.horizontalAlignment) - outline,
+                   std::floor(item.rect.y) +
+                       TextLayout::Offset(height, item.rect.height, label.verticalAlignment) - outline,
+                   width + 2 * outline + shadow, height + 2 * outline + shadow};
   const UiTweens::Look look = tweens.Apply(label.gameObject(), block);
   AddQuad(look.rect, text->coordMin, text->coordMax, {1, 1}, Faded(label.color, look.opacity), kText,
           labels_.texture());

@@ -15,6 +15,10 @@
 namespace engine {
 namespace {
 
+// How strongly a revealed mesh shows through what stands in front of it: enough to be seen coming,
+// faint enough that the mesh in front still reads as in front.
+constexpr float kRevealedAlpha = 0.35f;
+
 // Attribute locations match MeshBuffers. Light is worked out per vertex, since faces are flat and
 // have the same light at every corner. Fog goes by the depth along the view and is worked out per
 // vertex too: no face is longer than a road tile, over which the fog curve is near enough a
@@ -164,7 +168,14 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
     if (!view_->MayShow(center, radius)) return;
     if (renderer.drawDistance > 0 && glm::distance(center, eye_) - radius > renderer.drawDistance) return;
   }
-  batcher_.Add(*renderer.mesh, {model, renderer.color, renderer.unlit ? 1.0f : 0.0f});
+  const MeshInstance instance{model, renderer.color, renderer.unlit ? 1.0f : 0.0f};
+  batcher_.Add(*renderer.mesh, instance);
+  if (renderer.revealsBehind) batcher_.Add(*renderer.mesh, instance, DrawPass::Occluder);
+  if (renderer.revealed) {
+    MeshInstance faint = instance;
+    faint.color.w *= kRevealedAlpha;
+    batcher_.Add(*renderer.mesh, faint, DrawPass::Revealed);
+  }
 }
 
 void WorldRenderer::Add(const Mesh& mesh, const MeshInstance& instance, float radius) {
@@ -217,7 +228,7 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   const float fogEnd = std::min(style.fogEnd, camera.farClip);
   glUniform2f(meshShader_.Uniform("uFogRange"), std::min(style.fogStart, fogEnd), fogEnd);
 
-  int drawCalls = DrawBatches(false);
+  int drawCalls = DrawBatches(DrawPass::Opaque);
   DrawSky(camera, aspect, horizon);
   ++drawCalls;
 
@@ -225,7 +236,8 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   meshShader_.Use();
-  drawCalls += DrawBatches(true);
+  drawCalls += DrawBatches(DrawPass::Translucent);
+  drawCalls += DrawRevealed();
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -243,10 +255,26 @@ void WorldRenderer::UploadInstances() {
   if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-int WorldRenderer::DrawBatches(bool translucent) {
+// With only the occluders' depth in the depth buffer, a revealed mesh passes the depth test exactly
+// where an occluder stands in front of it. Entered and left blending, without depth writes.
+int WorldRenderer::DrawRevealed() {
+  if (!batcher_.Has(DrawPass::Occluder) || !batcher_.Has(DrawPass::Revealed)) return 0;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  int drawCalls = DrawBatches(DrawPass::Occluder);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_GREATER);
+  drawCalls += DrawBatches(DrawPass::Revealed);
+  glDepthFunc(GL_LEQUAL);
+  return drawCalls;
+}
+
+int WorldRenderer::DrawBatches(DrawPass pass) {
   int drawCalls = 0;
   for (const InstanceBatcher::Batch& batch : batcher_.batches()) {
-    if (batch.translucent != translucent) continue;
+    if (batch.pass != pass) continue;
     const MeshBuffers::Uploaded& mesh = meshes_.Get(*batch.mesh);
     if (mesh.indexCount == 0) continue;
     MeshBuffers::Bind(mesh, instanceBuffer_, batch.first);

@@ -51,7 +51,8 @@ class WorldRenderer {
   // Around the mesh in its own space, worked out the first time it is drawn.
   const Sphere& BoundsOf(const Mesh& mesh);
   void UploadInstances();
-  int DrawBatches(bool translucent);
+  int DrawBatches(DrawPass pass);
+  int DrawRevealed();
   void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon);
 
   InstanceBatcher batcher_;

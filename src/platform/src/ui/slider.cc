@@ -4,6 +4,8 @@
 #include <cassert>
 #include <glm/common.hpp>
 
+#include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -34,7 +36,17 @@ bool Slider::SetValueAsDrag(float value) {
 }
 
 void Slider::DragTo(glm::vec2 position) {
-  ChangeValue(glm::mix(minValue_, maxValue_, screenRect().FractionAlong(position, direction)));
+  ChangeValue(glm::mix(minValue_, maxValue_, TravelRect().FractionAlong(position, direction)));
+}
+
+Rect Slider::TravelRect() const {
+  Rect rect = screenRect();
+  if (travelInset <= 0) return rect;
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  const float inset = travelInset * (canvas ? canvas->scaleFactor() : 1);
+  if (direction == FillDirection::LeftToRight)
+    return {rect.x + inset, rect.y, rect.width - 2 * inset, rect.height};
+  return {rect.x, rect.y + inset, rect.width, rect.height - 2 * inset};
 }
 
 void Slider::ChangeValue(float value) {
@@ -56,7 +68,9 @@ void Slider::ShowOnHandle() {
   // Screen y grows downwards, so a bottom-to-top slider's value climbs from its bottom edge.
   handle->anchorMin = handle->anchorMax = horizontal ? glm::vec2(share, 0.5f) : glm::vec2(0.5f, 1 - share);
   handle->pivot = {0.5f, 0.5f};
-  handle->anchoredPosition = {0, 0};
+  // Pulled in from the share's point on the whole length to the same share of the inset run.
+  const float pull = (1 - 2 * share) * travelInset;
+  handle->anchoredPosition = horizontal ? glm::vec2(pull, 0) : glm::vec2(0, -pull);
 }
 
 }  // namespace engine

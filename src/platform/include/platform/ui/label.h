@@ -28,6 +28,9 @@ class Label : public Widget {
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
   VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
   Face face = Face::Body;
+  // A dark rim round the letters, as titles always have: for text that lies on the open scene, sky
+  // and grass, rather than on a panel.
+  bool rimmed = false;
 
   const std::string& text() const { return text_; }
   // Reuses the text's buffer, so it allocates only for a text longer than any before it.

@@ -21,6 +21,9 @@ class Slider : public Control {
   Image* fill = nullptr;
   // Optional too: a knob kept at the value's place along the slider, centred on it.
   RectTransform* handle = nullptr;
+  // In reference units: the value's places run this far short of each end, so a knob of twice this
+  // stays whole on the slider, where a finger can press all of it; a drag maps along the same run.
+  float travelInset = 0;
   // Fires when a drag changes the value; values set by code do not fire it.
   std::function<void(float)> onValueChanged;
 
@@ -51,6 +54,8 @@ class Slider : public Control {
  private:
   void DragTo(glm::vec2 position);
   void ChangeValue(float value);
+  // Where the value's places run on the screen.
+  Rect TravelRect() const;
   void ShowOnFill();
   void ShowOnHandle();
 
