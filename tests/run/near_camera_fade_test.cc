@@ -99,9 +99,10 @@ class NearCameraFadeRaceTest : public testing_support::RaceFlightTest {
     const engine::Transform& model = *craft().transform().Find("Model");
     for (int frame = 0; frame < 60; ++frame) {
       HoldSpeed(40, 1);
-      const bool drawn =
-          std::ranges::any_of(engine::MeshRenderersUnder(vehicle.transform()),
-                              [](const engine::MeshRenderer* part) { return part->enabled(); });
+      // Not std::ranges: the web build's library lacks its algorithms.
+      const auto parts = engine::MeshRenderersUnder(vehicle.transform());
+      const bool drawn = std::any_of(parts.begin(), parts.end(),
+                                     [](const engine::MeshRenderer* part) { return part->enabled(); });
       if (!drawn) continue;
       const engine::Bounds body = vehicle.GetComponent<engine::BoxCollider>()->worldBounds();
       // A see-through vehicle hides the road behind it only as much as it is opaque.

@@ -43,7 +43,9 @@ void InstanceBatcher::GroupPass(DrawPass pass, uint32_t& next) {
 }
 
 bool InstanceBatcher::Has(DrawPass pass) const {
-  return std::ranges::any_of(batches_, [pass](const Batch& batch) { return batch.pass == pass; });
+  // Not std::ranges: the web build's library lacks its algorithms.
+  return std::any_of(batches_.begin(), batches_.end(),
+                     [pass](const Batch& batch) { return batch.pass == pass; });
 }
 
 }  // namespace engine
