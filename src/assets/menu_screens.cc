@@ -130,6 +130,8 @@ void BuildModeScreen(MenuController& menu, Transform& canvas) {
   engine::Button& careerButton = MakeAnimatedButton(
       "CareerBtn", career.transform(), {kTopCenter, {0, 40}, {540, 200}}, "", [&mode] { mode.CareerBtn(); },
       colors::kButton, mode.careerAnim);
+  // The ladder is the game's main road, so one Enter from the garage's Play goes on up it.
+  careerButton.focusFirst = true;
   mode.careerText =
       &MakeLabel("careerText", careerButton.transform(), FillParent(), Text(GameText::Career), 72);
   MakeLabel("LevelCaption", career.transform(), {kTopCenter, {0, 290}, {520, 60}}, Text(GameText::Level), 44,

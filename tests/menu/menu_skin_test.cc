@@ -26,8 +26,9 @@ class MenuSkinTest : public testing_support::MenuTest {
     Step(3);
     runtime().input().SetKey(engine::Key::Escape, false);
   }
+  void OpenModes() { menu().Play2(); }
   void OpenMission() {
-    menu().Play2();
+    OpenModes();
     Step();
     scene().Find("CareerBtn")->GetComponent<engine::Button>()->onClick();
     StepSeconds(0.3f);
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogFocusTest,
     ::testing::Values(DialogCase{"GarageAfterARun", [](MenuSkinTest&) {}, "Play2Btn"},
                       DialogCase{"Quit", [](MenuSkinTest& t) { t.HoldBack(); }, "NoQuit"},
+                      DialogCase{"ModeScreen", [](MenuSkinTest& t) { t.OpenModes(); }, "CareerBtn"},
                       DialogCase{"Mission", [](MenuSkinTest& t) { t.OpenMission(); }, "GoBtn"}),
     [](const auto& info) { return std::string(info.param.name); });
 
