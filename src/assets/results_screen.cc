@@ -66,8 +66,9 @@ GameObject& BuildResults(Transform* parent) {
       results.tersSeritText, results.tersMonText);
   MakeLabel("Completion", table, {kTopLeft, {40, 480}, {360, 60}}, Text(GameText::RowCompletion), 40,
             colors::kWhite, Align::Left);
-  // An empty slot until a career run is judged: an endless run has no level to pass or fail.
-  results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "ring");
+  // Shown once a career run is judged: an endless run has no level to pass or fail.
+  results.finalImg = &MakeImage("finalImg", table, {kTopLeft, {620, 484}, {52, 52}}, colors::kWhite, "cross");
+  results.finalImg->gameObject().SetActive(false);
   results.finalMonText = &MakeLabel("finalMonText", table, {kTopLeft, {720, 480}, {200, 60}}, "-", 40,
                                     colors::kAccent, Align::Right);
   MakeImage("Rule", table, {kTopLeft, {40, 560}, {880, 4}}, colors::kTrack);

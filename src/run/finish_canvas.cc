@@ -112,8 +112,10 @@ void FinishCanvas::CalculateMoney() {
 }
 
 void FinishCanvas::ShowMark(const std::string& sprite) {
-  finalImg->sprite = sprite;
-  okOrNoLevelImg->sprite = sprite;
+  for (engine::Image* mark : {finalImg, okOrNoLevelImg}) {
+    mark->sprite = sprite;
+    mark->gameObject().SetActive(true);
+  }
 }
 
 void FinishCanvas::ReklamIzleBtn() {

@@ -93,6 +93,7 @@ TEST_F(FinishCanvasTest, PricesAPassedCareerLevelAndBanksItAtOnce) {
   EXPECT_EQ(Text(results.finalMonText), "100");
   EXPECT_EQ(Text(results.levelText), "4");
   EXPECT_EQ(results.finalImg->sprite, results.okSprite);
+  EXPECT_TRUE(results.finalImg->gameObject().activeSelf());
   EXPECT_EQ(results.okOrNoLevelImg->sprite, results.okSprite);
   EXPECT_EQ(Read(kMoney), 1263);
   EXPECT_EQ(Read(kLevel), 5);
@@ -116,6 +117,7 @@ TEST_F(FinishCanvasTest, AFailedCareerRunEarnsItsFiguresWithoutBonusAndKeepsTheL
     EXPECT_EQ(results.totalMoney, 10 + 10);
     EXPECT_EQ(Text(results.finalMonText), "-") << "the template's own text stays";
     EXPECT_EQ(results.finalImg->sprite, results.noSprite);
+    EXPECT_TRUE(results.finalImg->gameObject().activeSelf());
     EXPECT_THAT(TakeCues(), Contains("gameover"));
     EXPECT_EQ(Read(kLevel), 3);
   }
@@ -183,7 +185,8 @@ TEST_F(FinishCanvasTest, AnEmptyRunShowsZeros) {
   EXPECT_EQ(Text(results.totalMoneyText), "0");
   EXPECT_EQ(Text(results.ektraMoneyText), "+0");
   EXPECT_EQ(Read(kMoney), 0);
-  EXPECT_NE(results.finalImg->sprite, results.noSprite) << "an endless run has no level it failed";
+  EXPECT_FALSE(results.finalImg->gameObject().activeSelf())
+      << "an endless run has no level it passed or failed";
 }
 
 TEST_F(FinishCanvasTest, RestartReloadsTheRaceAfterItsClickAndLoadingScreen) {
