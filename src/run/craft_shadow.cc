@@ -28,10 +28,12 @@ constexpr float kEdgeGapDegrees = 2;
 void CraftShadow::OnStart() {
   if (!target) target = &PlaneController::Instance->transform();
   volume_ = target->gameObject().GetComponent<engine::BoxCollider>();
+  craft_ = target->gameObject().GetComponent<PlaneController>();
 }
 
 void CraftShadow::OnAfterFrame() {
-  if (!volume_) return;
+  HideOnceTheFlightEnds();
+  if (!volume_ || hidden_) return;
   // The craft's volume, not its model: its underside is what meets what lies below it.
   const engine::Bounds craft = volume_->worldBounds();
   const float share = std::clamp((craft.center().y - roadHeight) / kHighestAboveRoad, 0.0f, 1.0f);
@@ -41,6 +43,12 @@ void CraftShadow::OnAfterFrame() {
   const float bottom = craft.min.y;
   if (shape)
     shape->color = bottom < trafficRoof ? dangerColor : bottom < pickupTop ? collectColor : cruiseColor;
+}
+
+void CraftShadow::HideOnceTheFlightEnds() {
+  if (hidden_ || !craft_ || !craft_->isFinal) return;
+  hidden_ = true;
+  for (engine::MeshRenderer* part : engine::MeshRenderersUnder(transform())) part->SetEnabled(false);
 }
 
 // The chase view looks over the craft from behind and above, and from there the road right under it

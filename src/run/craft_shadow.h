@@ -18,6 +18,8 @@ class Transform;
 
 namespace game {
 
+class PlaneController;
+
 class CraftShadow : public engine::Component {
  public:
   // The craft, unless set.
@@ -41,7 +43,12 @@ class CraftShadow : public engine::Component {
   // The spot on the road, or the nearest spot ahead of it the active camera sees the whole shadow at.
   glm::vec3 InSight(glm::vec3 spot, float radius) const;
 
+  // Once the flight is over the height tells nothing: the shadow goes with the craft's controls.
+  void HideOnceTheFlightEnds();
+
   const engine::BoxCollider* volume_ = nullptr;
+  const PlaneController* craft_ = nullptr;
+  bool hidden_ = false;
 };
 
 }  // namespace game

@@ -127,5 +127,22 @@ TEST_F(CraftShadowLookTest, EveryColourOfTheCueStandsOutFromTheRoad) {
   }
 }
 
+// A wreck being carried off, or a craft rolling to a stop, has no height to tell.
+TEST_F(CraftShadowLookTest, TheCueGoesOnceTheFlightEnds) {
+  StartRace();
+  const auto drawn = [this] {
+    int count = 0;
+    for (const engine::MeshRenderer* part :
+         engine::MeshRenderersUnder(scene().Find("CraftShadow")->transform()))
+      count += part->isActiveAndEnabled();
+    return count;
+  };
+  Step();
+  EXPECT_GT(drawn(), 0);
+  craft().EndRun(PlaneController::Outcome::Crash);
+  Step();
+  EXPECT_EQ(drawn(), 0);
+}
+
 }  // namespace
 }  // namespace game
