@@ -30,12 +30,21 @@ Digital DigitalDirections(const DeviceState& devices) {
           AnyHeld(keys, {SDL_SCANCODE_DOWN, SDL_SCANCODE_S}) || devices.dpadDown};
 }
 
-// A diagonal reaches the rim of the unit circle, no further than a thumb can push the joystick.
 glm::vec2 DigitalDirection(Digital held) {
-  const glm::vec2 direction{static_cast<float>(held.right) - static_cast<float>(held.left),
-                            static_cast<float>(held.up) - static_cast<float>(held.down)};
-  const float length = glm::length(direction);
-  return length > 1 ? direction / length : direction;
+  return {static_cast<float>(held.right) - static_cast<float>(held.left),
+          static_cast<float>(held.up) - static_cast<float>(held.down)};
+}
+
+// A diagonal reaches the rim of the unit circle, no further than a thumb can push the joystick.
+glm::vec2 OnTheRim(glm::vec2 lean) {
+  const float length = glm::length(lean);
+  return length > 1 ? lean / length : lean;
+}
+
+// Towards the key's side at the lean rate; from the middle again when the key lets go or turns.
+float LeanAxis(float lean, float toward, float deltaTime) {
+  if (toward == 0 || lean * toward < 0) lean = 0;
+  return std::clamp(lean + toward * deltaTime / DesktopControls::kKeyLeanTime, -1.0f, 1.0f);
 }
 
 // Y up like the joystick; the dead zone is cut out, so the stick still reaches full deflection.
@@ -74,8 +83,9 @@ ControlCommands DesktopControls::Update(const DeviceState& devices, float deltaT
   const glm::vec2 stick = StickDirection(devices.stick);
   const bool steering = steeringMode && (digital.any() || stick != glm::vec2(0, 0));
   // Letting go, or the keys turning to the focus, centres the joystick once.
+  const glm::vec2 leant = KeyLean(steering ? DigitalDirection(digital) : glm::vec2(0, 0), deltaTime);
   if (Changed(kSteering, steering) || steering)
-    commands.joystick = !steering ? glm::vec2(0, 0) : digital.any() ? DigitalDirection(digital) : stick;
+    commands.joystick = !steering ? glm::vec2(0, 0) : digital.any() ? OnTheRim(leant) : stick;
   Navigate(devices, deltaTime, mode, commands);
 
   const float keyThrottle = static_cast<float>(AnyHeld(keys, {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT})) -
@@ -121,6 +131,11 @@ void DesktopControls::Navigate(const DeviceState& devices, float deltaTime, Cont
   if (repeatIn_ > 0) return;
   repeatIn_ += kRepeatInterval;
   commands.focusMove = held;
+}
+
+glm::vec2 DesktopControls::KeyLean(glm::vec2 direction, float deltaTime) {
+  keyLean_ = {LeanAxis(keyLean_.x, direction.x, deltaTime), LeanAxis(keyLean_.y, direction.y, deltaTime)};
+  return keyLean_;
 }
 
 bool DesktopControls::Changed(Held which, bool now) {

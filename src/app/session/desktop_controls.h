@@ -4,7 +4,9 @@
 // sticks, triggers and buttons go in each frame with the mode, and commands come out.
 //
 //   keyboard                 gamepad              steering                 navigating
-//   arrows or W A S D        left stick, d-pad    steer (joystick)         move the focus
+//   arrows or W A S D        left stick, d-pad    steer (joystick; keys    move the focus
+//                                                 and d-pad lean it in
+//                                                 a quarter second)
 //   Enter, keypad Enter      -                    -                        press the focused button
 //   -                        A                    nitro while held         press the focused button
 //   Space                    -                    nitro while held         nitro while held
@@ -77,6 +79,9 @@ class DesktopControls {
   static constexpr float kThrottleRate = 0.8f;
   // Stick deflections shorter than this read as rest; past it the stick is rescaled to reach 1.
   static constexpr float kStickDeadZone = 0.2f;
+  // Seconds a held steering key takes to lean the joystick all the way: a tap nudges the craft, so a
+  // keyboard player can settle it at a height, and a held key still steers hard.
+  static constexpr float kKeyLeanTime = 0.25f;
   // How far the stick must lean along one axis to move the focus.
   static constexpr float kStickStep = 0.5f;
   // A held direction moves the focus again after this long, then at this interval.
@@ -91,9 +96,13 @@ class DesktopControls {
 
   // Records whether the condition holds now and says whether that changed since the last frame.
   bool Changed(Held which, bool now);
+  // The joystick the held keys give, leant further each frame they stay held.
+  glm::vec2 KeyLean(glm::vec2 direction, float deltaTime);
   void Navigate(const DeviceState& devices, float deltaTime, ControlMode mode, ControlCommands& commands);
 
   std::bitset<kHeldCount> held_;
+  // The keys' lean along each axis, before a diagonal is brought back to the rim.
+  glm::vec2 keyLean_{0, 0};
   // What Enter and A went down as: true for pressing the focused button.
   bool enterConfirms_ = false;
   bool padAConfirms_ = false;

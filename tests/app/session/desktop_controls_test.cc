@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <glm/geometric.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,31 @@ TEST_F(DesktopControlsTest, LettingGoCentresTheJoystickOnceThenLeavesItToFingers
   pad.stick = {1, 0};
   EXPECT_EQ(Frame({}, pad).joystick, glm::vec2(1, 0));
   EXPECT_EQ(Frame({}).joystick, glm::vec2(0, 0));
+}
+
+// A keyboard player settles the craft at a height with taps, so a key leans the joystick over a
+// moment rather than all at once; turning to the other key starts again from the middle.
+TEST_F(DesktopControlsTest, AHeldKeyLeansTheJoystickAllTheWayOverAMoment) {
+  constexpr float kTick = 1.0f / 60;
+  constexpr float kStep = kTick / DesktopControls::kKeyLeanTime;
+  const auto lean = [this](std::vector<SDL_Scancode> held) {
+    return *Frame(held, {}, ControlMode::Steer, kTick).joystick;
+  };
+  EXPECT_NEAR(lean({SDL_SCANCODE_DOWN}).y, -kStep, 1e-5f);
+  EXPECT_NEAR(lean({SDL_SCANCODE_DOWN}).y, -2 * kStep, 1e-5f);
+  glm::vec2 held{};
+  for (int frame = 0; frame < 15; ++frame) held = lean({SDL_SCANCODE_DOWN});
+  EXPECT_EQ(held, glm::vec2(0, -1));
+  EXPECT_NEAR(lean({SDL_SCANCODE_UP}).y, kStep, 1e-5f);
+  // A key let go and pressed again nudges again.
+  Frame({}, {}, ControlMode::Steer, kTick);
+  EXPECT_NEAR(lean({SDL_SCANCODE_UP}).y, kStep, 1e-5f);
+  // An axis added to a leaning one starts on its own; the pair stays within the rim.
+  const glm::vec2 both = lean({SDL_SCANCODE_UP, SDL_SCANCODE_LEFT});
+  EXPECT_NEAR(both.x, -kStep, 1e-5f);
+  EXPECT_NEAR(both.y, 2 * kStep, 1e-5f);
+  for (int frame = 0; frame < 20; ++frame) held = lean({SDL_SCANCODE_UP, SDL_SCANCODE_LEFT});
+  EXPECT_NEAR(glm::length(held), 1, 1e-5f);
 }
 
 TEST_F(DesktopControlsTest, ThrottleMovesAtItsRateWhileKeysOrTriggersAreHeld) {

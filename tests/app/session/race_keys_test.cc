@@ -29,6 +29,9 @@ class RaceKeysTest : public testing_support::RaceTest {
     Step();
     return mode;
   }
+  void HoldFor(float seconds, std::initializer_list<SDL_Scancode> held) {
+    for (float time = 0; time < seconds; time += kFrameTime) Frame(held);
+  }
 
   std::string Focused() {
     const engine::Control* control = runtime().ui().focus().focused();
@@ -49,7 +52,10 @@ class RaceKeysTest : public testing_support::RaceTest {
 
 TEST_F(RaceKeysTest, ArrowsSteerUntilThePauseOverlayThenMoveItsFocusAndEnterResumes) {
   StartRace();
+  // A tap nudges, a held key leans the joystick all the way.
   EXPECT_EQ(Frame({SDL_SCANCODE_LEFT}), ControlMode::Steer);
+  EXPECT_NEAR(Joystick().x, -kFrameTime / DesktopControls::kKeyLeanTime, 1e-5f);
+  HoldFor(DesktopControls::kKeyLeanTime, {SDL_SCANCODE_LEFT});
   EXPECT_EQ(Joystick(), glm::vec2(-1, 0));
   EXPECT_EQ(Focused(), "none");
 
@@ -75,6 +81,7 @@ TEST_F(RaceKeysTest, ArrowsSteerUntilThePauseOverlayThenMoveItsFocusAndEnterResu
   EXPECT_FALSE(run().isPaused);
 
   EXPECT_EQ(Frame({SDL_SCANCODE_RIGHT}), ControlMode::Steer);
+  HoldFor(DesktopControls::kKeyLeanTime, {SDL_SCANCODE_RIGHT});
   EXPECT_EQ(Joystick(), glm::vec2(1, 0));
   EXPECT_EQ(Focused(), "none");
 }
