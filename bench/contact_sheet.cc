@@ -116,6 +116,14 @@ void TruckAhead(bench::HeadlessGame& game) {
   game.Frames(2);
 }
 
+// A truck right under the craft, in its lane: from the top camera's height the craft stands in front
+// of it, and must still read as above it.
+void TruckUnder(bench::HeadlessGame& game) {
+  FlyAt(game, {1.5f, game::TileManager::kCraftHeight, 0});
+  PutATruck({1.5f, -6.2f, 3});
+  game.Frames(2);
+}
+
 // The nitro held as a thumb holds its button, for half a second of flame.
 void HoldNitro(bench::HeadlessGame& game) {
   game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
@@ -230,6 +238,11 @@ const std::vector<Screen>& Screens() {
        },
        Windows::kBoth},
       {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
+      {"race-top-truck-under",
+       [](bench::HeadlessGame& game) {
+         Race(game, 1, 1);
+         TruckUnder(game);
+       }},
       {"race-top-phone",
        [](bench::HeadlessGame& game) {
          Race(game, 1, 1);

@@ -38,7 +38,8 @@ void AddObstacle(GameObject& tile, std::string name, const engine::Mesh& mesh, g
                  glm::vec3 center, glm::vec3 size) {
   GameObject& obstacle = AddZone(tile, std::move(name), tags::kEngel, kObstacleLayer, center, size);
   obstacle.transform().SetLocalPosition(position);
-  AddVisual(obstacle, "Model", mesh, glm::vec4(1));  // painted in its warning colours
+  // Painted in its warning colours, and seen through the craft like the traffic: it ends the run.
+  AddVisual(obstacle, "Model", mesh, glm::vec4(1)).revealed = true;
 }
 
 enum class TileKind { Plain, BlockLeft, BlockRight, BlockPair, Gantry };

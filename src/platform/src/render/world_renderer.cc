@@ -18,6 +18,10 @@ namespace {
 // How strongly a revealed mesh shows through what stands in front of it: enough to be seen coming,
 // faint enough that the mesh in front still reads as in front.
 constexpr float kRevealedAlpha = 0.35f;
+// A mesh shows through an occluder only where it lies this many times as far from the eye as the
+// occluder: what stands just behind it (a car under the craft, seen from above) reads around it anyway,
+// and drawn through it would look as if on top of it.
+constexpr float kRevealBeyond = 1.5f;
 
 // Attribute locations match MeshBuffers. Light is worked out per vertex, since faces are flat and
 // have the same light at every corner. Fog goes by the depth along the view and is worked out per
@@ -170,7 +174,13 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
   }
   const MeshInstance instance{model, renderer.color, renderer.unlit ? 1.0f : 0.0f};
   batcher_.Add(*renderer.mesh, instance);
-  if (renderer.revealsBehind) batcher_.Add(*renderer.mesh, instance, DrawPass::Occluder);
+  if (renderer.revealsBehind) {
+    // Its depth-only copy, scaled away from the eye: the same outline on the screen, further off.
+    MeshInstance pushed = instance;
+    pushed.model = glm::translate(glm::mat4(1), eye_) * glm::scale(glm::mat4(1), glm::vec3(kRevealBeyond)) *
+                   glm::translate(glm::mat4(1), -eye_) * model;
+    batcher_.Add(*renderer.mesh, pushed, DrawPass::Occluder);
+  }
   if (renderer.revealed) {
     MeshInstance faint = instance;
     faint.color.w *= kRevealedAlpha;
@@ -256,7 +266,7 @@ void WorldRenderer::UploadInstances() {
 }
 
 // With only the occluders' depth in the depth buffer, a revealed mesh passes the depth test exactly
-// where an occluder stands in front of it. Entered and left blending, without depth writes.
+// where an occluder stands well in front of it. Entered and left blending, without depth writes.
 int WorldRenderer::DrawRevealed() {
   if (!batcher_.Has(DrawPass::Occluder) || !batcher_.Has(DrawPass::Revealed)) return 0;
   glDepthMask(GL_TRUE);

@@ -23,7 +23,7 @@ class MeshRenderer : public Component, public InstanceList<MeshRenderer> {
   // Left out beyond this distance from the camera, where fog has all but hidden it; 0 draws it at any.
   float drawDistance = 0;
   // What the player must not lose from sight behind what the view follows: a `revealed` mesh shows
-  // faintly through every `revealsBehind` mesh that stands in front of it.
+  // faintly through every `revealsBehind` mesh that stands well in front of it.
   bool revealed = false;
   bool revealsBehind = false;
 };
