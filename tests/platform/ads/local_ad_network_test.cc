@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "support/headless_fixture.h"
+#include "support/touch_targets.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(LocalAdNetworkTest, TheModeDecidesWhatLoadsAndShowsBring) {
       EXPECT_THAT(journal.lines, ElementsAre("advert closed"));
   }
   EXPECT_EQ(LocalAdNetwork::ParseMode("sometimes"), std::nullopt);
+}
+
+// A phone held sideways: its close button is one a thumb can hit.
+TEST_F(LocalAdNetworkTest, AnAdvertsCloseButtonIsThumbSizedOnAPhone) {
+  auto advert = Loaded<InterstitialAdvert>("advert");
+  ASSERT_NE(advert, nullptr);
+  advert->Show();
+  Step();
+  runtime().ui().SetScreenSize(844, 390);
+  int checked = 0;
+  EXPECT_THAT(testing_support::TouchTargetFaults(scene(), runtime().ui(), checked), IsEmpty());
+  EXPECT_EQ(checked, 1);
 }
 
 TEST_F(LocalAdNetworkTest, ARewardedAdvertPaysOnlyWhenWatchedToTheEndOfItsCountdown) {

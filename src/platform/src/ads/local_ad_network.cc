@@ -73,11 +73,13 @@ ScreenTexts AddScreenContent(Transform& root, bool rewarded, const LocalAdTexts&
 }
 
 Button& AddCloseButton(Transform& root, std::string_view caption, std::function<void()> close) {
-  GameObject& button = Place("Close", root, {1, 0}, {-40, 40}, {240, 110});
+  // A thumb's size on a phone held sideways, as the game's own buttons are.
+  constexpr glm::vec2 kSize{260, 132};
+  GameObject& button = Place("Close", root, {1, 0}, {-40, 40}, kSize);
   button.AddComponent<Image>().color = kCloseButton;
   auto& closeButton = button.AddComponent<Button>();
   closeButton.onClick = std::move(close);
-  AddLabel(Place("Text", button.transform(), {0.5f, 0.5f}, {0, 0}, {240, 110}), caption, 48);
+  AddLabel(Place("Text", button.transform(), {0.5f, 0.5f}, {0, 0}, kSize), caption, 48);
   return closeButton;
 }
 
