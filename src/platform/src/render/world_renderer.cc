@@ -158,17 +158,19 @@ void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {
   batcher_.Clear();
   view_ = view;
   eye_ = eye;
+  occludersMin_ = glm::vec3(1);
+  occludersMax_ = glm::vec3(-1);
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
   const glm::mat4 model = ModelMatrix(renderer.transform());
+  const Sphere& bounds = BoundsOf(*renderer.mesh);
+  const float stretch = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+  // A hair larger, so rounding never leaves out a mesh that touches the view.
+  const float radius = bounds.radius * stretch * 1.001f + 1e-3f;
+  const glm::vec3 center(model * glm::vec4(bounds.center, 1));
   if (view_) {
-    const Sphere& bounds = BoundsOf(*renderer.mesh);
-    const float stretch = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                    glm::length(glm::vec3(model[2]))});
-    // A hair larger, so rounding never leaves out a mesh that touches the view.
-    const float radius = bounds.radius * stretch * 1.001f + 1e-3f;
-    const glm::vec3 center(model * glm::vec4(bounds.center, 1));
     if (!view_->MayShow(center, radius)) return;
     if (renderer.drawDistance > 0 && glm::distance(center, eye_) - radius > renderer.drawDistance) return;
   }
@@ -180,6 +182,9 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
     pushed.model = glm::translate(glm::mat4(1), eye_) * glm::scale(glm::mat4(1), glm::vec3(kRevealBeyond)) *
                    glm::translate(glm::mat4(1), -eye_) * model;
     batcher_.Add(*renderer.mesh, pushed, DrawPass::Occluder);
+    const bool first = occludersMin_.x > occludersMax_.x;
+    occludersMin_ = first ? center - radius : glm::min(occludersMin_, center - radius);
+    occludersMax_ = first ? center + radius : glm::max(occludersMax_, center + radius);
   }
   if (renderer.revealed) {
     MeshInstance faint = instance;
@@ -247,7 +252,7 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   glDepthMask(GL_FALSE);
   meshShader_.Use();
   drawCalls += DrawBatches(DrawPass::Translucent);
-  drawCalls += DrawRevealed();
+  drawCalls += DrawRevealed(viewProjection, size);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -267,8 +272,14 @@ void WorldRenderer::UploadInstances() {
 
 // With only the occluders' depth in the depth buffer, a revealed mesh passes the depth test exactly
 // where an occluder stands well in front of it. Entered and left blending, without depth writes.
-int WorldRenderer::DrawRevealed() {
+// Only the pixels round the occluders are touched: the depth cleared and the revealed meshes filled
+// there alone, which for a software rasteriser is most of the pass's cost.
+int WorldRenderer::DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size) {
   if (!batcher_.Has(DrawPass::Occluder) || !batcher_.Has(DrawPass::Revealed)) return 0;
+  const glm::ivec4 rect = OccludedRect(viewProjection, size);
+  if (rect.z <= 0 || rect.w <= 0) return 0;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -278,7 +289,28 @@ int WorldRenderer::DrawRevealed() {
   glDepthFunc(GL_GREATER);
   drawCalls += DrawBatches(DrawPass::Revealed);
   glDepthFunc(GL_LEQUAL);
+  glDisable(GL_SCISSOR_TEST);
   return drawCalls;
+}
+
+glm::ivec4 WorldRenderer::OccludedRect(const glm::mat4& viewProjection, glm::ivec2 size) const {
+  glm::vec2 low(1), high(-1);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 at{corner & 1 ? occludersMax_.x : occludersMin_.x,
+                       corner & 2 ? occludersMax_.y : occludersMin_.y,
+                       corner & 4 ? occludersMax_.z : occludersMin_.z};
+    const glm::vec4 clip = viewProjection * glm::vec4(at, 1);
+    // A corner behind the eye: the box may reach anywhere on the screen.
+    if (clip.w <= 1e-4f) return {0, 0, size.x, size.y};
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    low = corner == 0 ? ndc : glm::min(low, ndc);
+    high = corner == 0 ? ndc : glm::max(high, ndc);
+  }
+  const glm::ivec2 from =
+      glm::clamp(glm::ivec2(glm::floor((low * 0.5f + 0.5f) * glm::vec2(size))), glm::ivec2(0), size);
+  const glm::ivec2 to =
+      glm::clamp(glm::ivec2(glm::ceil((high * 0.5f + 0.5f) * glm::vec2(size))), glm::ivec2(0), size);
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
 int WorldRenderer::DrawBatches(DrawPass pass) {

@@ -2,8 +2,10 @@
 // sun and fogged into the sky, which then fills whatever the meshes left uncovered.
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <unordered_map>
 
@@ -52,12 +54,16 @@ class WorldRenderer {
   const Sphere& BoundsOf(const Mesh& mesh);
   void UploadInstances();
   int DrawBatches(DrawPass pass);
-  int DrawRevealed();
+  int DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size);
+  // The pixels the occluders cover, within a screen of this size: the rectangle round their spheres.
+  glm::ivec4 OccludedRect(const glm::mat4& viewProjection, glm::ivec2 size) const;
   void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon);
 
   InstanceBatcher batcher_;
   std::optional<ViewFrustum> view_;
   glm::vec3 eye_{0};
+  // The box round this frame's occluders' bounding spheres, in the world; empty while min > max.
+  glm::vec3 occludersMin_{0}, occludersMax_{0};
   // Meshes live as long as the game, so this stops growing.
   std::unordered_map<const Mesh*, Sphere> bounds_;
   MeshBuffers meshes_;
