@@ -252,7 +252,7 @@ const Mesh& ShadowRingMesh() {
     };
     m.paint = glm::vec3(0);
     band(0.66f, 0.78f);
-    band(1.1f, 1.2f);
+    band(1.1f, kShadowRingReach);
     m.paint = glm::vec3(1);
     band(0.78f, 1.1f);
   });

@@ -39,6 +39,8 @@ const engine::Mesh& LampsMesh(float z, float spacing);
 // the height cue's colour. A vehicle's is a plain disc, stretched to its footprint.
 const engine::Mesh& ShadowFillMesh();
 const engine::Mesh& ShadowRingMesh();
+// How far the ring's dark outer edge lies from its centre, at a scale of 1: the ring's reach.
+inline constexpr float kShadowRingReach = 1.2f;
 const engine::Mesh& VehicleShadowMesh();
 
 // Pickups.

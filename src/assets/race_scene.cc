@@ -87,7 +87,7 @@ void BuildCraftShadow() {
   shadow.shape = &AddVisual(object, "Shape", ShadowRingMesh(), shadow.cruiseColor);
   shadow.shape->unlit = true;
   shadow.shape->transform().SetLocalScale({kSize, 1, kSize});
-  shadow.reach = kSize * 1.2f;               // the ring's dark edge reaches furthest
+  shadow.reach = kSize * kShadowRingReach;
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
   shadow.trafficRoof = kRoadSurface + kTruckSize.y;

@@ -1,7 +1,7 @@
 #include "run/near_camera_fade.h"
 
 #include <algorithm>
-#include <array>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/core/game_object.h"
@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/ui_system.h"
 #include "run/plane_controller.h"
 
@@ -20,32 +21,16 @@ namespace {
 // up or down: enough for the steepest bank it takes.
 constexpr float kBankedReach = 0.6f;
 
-std::array<glm::vec3, 8> Corners(const engine::Bounds& box) {
-  std::array<glm::vec3, 8> corners;
-  for (int i = 0; i < 8; ++i)
-    corners[i] = {i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
-                  i & 4 ? box.max.z : box.min.z};
-  return corners;
-}
-
-// The screen rectangle a box covers, as x, y of its two corners; a box reaching behind the camera
-// covers the whole screen.
-struct ScreenRect {
-  glm::vec2 min{1e9f}, max{-1e9f};
-  bool Overlaps(const ScreenRect& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+// The screen rectangle a box covers; a box reaching behind the camera covers everything.
+engine::Rect OnScreen(const engine::Camera& camera, const engine::Bounds& box, glm::vec2 screen) {
+  glm::vec2 low(0), high(0);
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 seen = camera.WorldToScreenPoint(box.Corner(corner), screen);
+    if (seen.z <= camera.nearClip) return {-1e9f, -1e9f, 2e9f, 2e9f};
+    low = corner == 0 ? glm::vec2(seen) : glm::min(low, glm::vec2(seen));
+    high = corner == 0 ? glm::vec2(seen) : glm::max(high, glm::vec2(seen));
   }
-};
-
-ScreenRect OnScreen(const engine::Camera& camera, const engine::Bounds& box, glm::vec2 screen) {
-  ScreenRect rect;
-  for (const glm::vec3& corner : Corners(box)) {
-    const glm::vec3 seen = camera.WorldToScreenPoint(corner, screen);
-    if (seen.z <= camera.nearClip) return {glm::vec2(-1e9f), glm::vec2(1e9f)};
-    rect.min = glm::min(rect.min, glm::vec2(seen));
-    rect.max = glm::max(rect.max, glm::vec2(seen));
-  }
-  return rect;
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace
@@ -57,13 +42,11 @@ void NearCameraFade::OnStart() {
   if (!craft && PlaneController::Instance) craft = &PlaneController::Instance->transform();
   if (!craft) return;
   const engine::Transform* model = craft->Find("Model");
-  craftModel_ = {glm::vec3(1e9f), glm::vec3(-1e9f)};
+  craftModel_ = engine::Bounds::Empty();
   for (const engine::MeshRenderer* part : engine::MeshRenderersUnder(model ? *model : *craft))
-    for (const engine::MeshVertex& vertex : part->mesh->vertices) {
-      const glm::vec3 at = craft->InverseTransformPoint(part->transform().TransformPoint(vertex.position));
-      craftModel_.min = glm::min(craftModel_.min, at);
-      craftModel_.max = glm::max(craftModel_.max, at);
-    }
+    for (const engine::MeshVertex& vertex : part->mesh->vertices)
+      craftModel_.Encapsulate(
+          craft->InverseTransformPoint(part->transform().TransformPoint(vertex.position)));
   const float banked = kBankedReach * std::max(craftModel_.max.x, -craftModel_.min.x);
   craftModel_.min.y = std::min(craftModel_.min.y, -banked);
   craftModel_.max.y = std::max(craftModel_.max.y, banked);
@@ -103,12 +86,9 @@ bool NearCameraFade::CoversCraft(const engine::Camera& camera) const {
 }
 
 engine::Bounds NearCameraFade::CraftWorldBounds() const {
-  engine::Bounds world{glm::vec3(1e9f), glm::vec3(-1e9f)};
-  for (const glm::vec3& corner : Corners(craftModel_)) {
-    const glm::vec3 at = craft->TransformPoint(corner);
-    world.min = glm::min(world.min, at);
-    world.max = glm::max(world.max, at);
-  }
+  engine::Bounds world = engine::Bounds::Empty();
+  for (int corner = 0; corner < 8; ++corner)
+    world.Encapsulate(craft->TransformPoint(craftModel_.Corner(corner)));
   return world;
 }
 

@@ -82,9 +82,7 @@ class NearCameraFadeRaceTest : public testing_support::RaceFlightTest {
     const glm::vec2 screen{844, 390};
     glm::vec2 low = screen, high{0, 0};
     for (int corner = 0; corner < 8; ++corner) {
-      const glm::vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                         corner & 4 ? box.max.z : box.min.z};
-      const glm::vec3 seen = OnScreen(at, screen);
+      const glm::vec3 seen = OnScreen(box.Corner(corner), screen);
       if (seen.z <= 0) return 1;
       low = glm::min(low, glm::clamp(glm::vec2(seen), glm::vec2(0), screen));
       high = glm::max(high, glm::clamp(glm::vec2(seen), glm::vec2(0), screen));

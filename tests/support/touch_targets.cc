@@ -12,10 +12,6 @@
 namespace testing_support {
 namespace {
 
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 std::string Describe(const engine::GameObject& object, const engine::Rect& rect) {
   char size[48];
   std::snprintf(size, sizeof size, " (%.0fx%.0f at %.0f,%.0f)", rect.width, rect.height, rect.x, rect.y);
@@ -42,7 +38,7 @@ std::vector<std::string> TouchTargetFaults(engine::Scene& scene, engine::UiSyste
     if (rect.width < kThumbPixels || rect.height < kThumbPixels)
       faults.push_back("too small for a thumb: " + Describe(*object, rect));
     for (size_t j = i + 1; j < buttons.size(); ++j)
-      if (Overlap(rect, buttons[j].second))
+      if (rect.Overlaps(buttons[j].second))
         faults.push_back("overlap: " + Describe(*object, rect) + " and " +
                          Describe(*buttons[j].first, buttons[j].second));
   }

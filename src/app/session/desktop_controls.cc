@@ -82,8 +82,8 @@ ControlCommands DesktopControls::Update(const DeviceState& devices, float deltaT
   const Digital digital = DigitalDirections(devices);
   const glm::vec2 stick = StickDirection(devices.stick);
   const bool steering = steeringMode && (digital.any() || stick != glm::vec2(0, 0));
-  // Letting go, or the keys turning to the focus, centres the joystick once.
   const glm::vec2 leant = KeyLean(steering ? DigitalDirection(digital) : glm::vec2(0, 0), deltaTime);
+  // Letting go, or the keys turning to the focus, centres the joystick once.
   if (Changed(kSteering, steering) || steering)
     commands.joystick = !steering ? glm::vec2(0, 0) : digital.any() ? OnTheRim(leant) : stick;
   Navigate(devices, deltaTime, mode, commands);

@@ -158,8 +158,7 @@ void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {
   batcher_.Clear();
   view_ = view;
   eye_ = eye;
-  occludersMin_ = glm::vec3(1);
-  occludersMax_ = glm::vec3(-1);
+  occluders_ = Bounds::Empty();
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
@@ -182,9 +181,8 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
     pushed.model = glm::translate(glm::mat4(1), eye_) * glm::scale(glm::mat4(1), glm::vec3(kRevealBeyond)) *
                    glm::translate(glm::mat4(1), -eye_) * model;
     batcher_.Add(*renderer.mesh, pushed, DrawPass::Occluder);
-    const bool first = occludersMin_.x > occludersMax_.x;
-    occludersMin_ = first ? center - radius : glm::min(occludersMin_, center - radius);
-    occludersMax_ = first ? center + radius : glm::max(occludersMax_, center + radius);
+    occluders_.Encapsulate(center - radius);
+    occluders_.Encapsulate(center + radius);
   }
   if (renderer.revealed) {
     MeshInstance faint = instance;
@@ -296,10 +294,7 @@ int WorldRenderer::DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size
 glm::ivec4 WorldRenderer::OccludedRect(const glm::mat4& viewProjection, glm::ivec2 size) const {
   glm::vec2 low(1), high(-1);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec3 at{corner & 1 ? occludersMax_.x : occludersMin_.x,
-                       corner & 2 ? occludersMax_.y : occludersMin_.y,
-                       corner & 4 ? occludersMax_.z : occludersMin_.z};
-    const glm::vec4 clip = viewProjection * glm::vec4(at, 1);
+    const glm::vec4 clip = viewProjection * glm::vec4(occluders_.Corner(corner), 1);
     // A corner behind the eye: the box may reach anywhere on the screen.
     if (clip.w <= 1e-4f) return {0, 0, size.x, size.y};
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/physics/bounds.h"
 #include "platform/render/world_style.h"
 #include "render/gl.h"
 #include "render/instance_batcher.h"
@@ -62,8 +63,8 @@ class WorldRenderer {
   InstanceBatcher batcher_;
   std::optional<ViewFrustum> view_;
   glm::vec3 eye_{0};
-  // The box round this frame's occluders' bounding spheres, in the world; empty while min > max.
-  glm::vec3 occludersMin_{0}, occludersMax_{0};
+  // The box round this frame's occluders' bounding spheres, in the world.
+  Bounds occluders_;
   // Meshes live as long as the game, so this stops growing.
   std::unordered_map<const Mesh*, Sphere> bounds_;
   MeshBuffers meshes_;

@@ -25,6 +25,11 @@ struct Rect {
   bool Contains(glm::vec2 point) const {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
+  // Strict in the same way: two buttons side by side do not overlap.
+  bool Overlaps(const Rect& other) const {
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
+  }
 
   // Where a point lies along the direction, from 0 at the start edge to 1 at the far edge, clamped.
   float FractionAlong(glm::vec2 point, FillDirection direction) const {
