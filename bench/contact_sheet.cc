@@ -90,6 +90,10 @@ void FlyAt(bench::HeadlessGame& game, glm::vec3 at) {
   Seconds(game, 1);
 }
 
+Stage FlyingAt(glm::vec3 at) {
+  return [at](bench::HeadlessGame& game) { FlyAt(game, at); };
+}
+
 // The first truck of the pool, switched on at a world spot.
 void PutATruck(glm::vec3 at) {
   for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
@@ -128,6 +132,27 @@ void TruckUnder(bench::HeadlessGame& game) {
 void HoldNitro(bench::HeadlessGame& game) {
   game.scene().Find(game::objects::kNosDown)->GetComponent<engine::Button>()->onPress();
   Seconds(game, 0.5f);
+}
+
+// The last heart lost to a car, and the frames until the craft is down.
+void CrashIntoACar(bench::HeadlessGame& game) {
+  game::GameCanvas::Instance->health = 1;
+  MeetACar(game);
+  for (int frame = 0; frame < 60 && !game::PlaneController::Instance->isCrash; ++frame) game.Frame();
+}
+
+// The frames until the run's results are up, and a second of them.
+void UntilTheResults(bench::HeadlessGame& game) {
+  for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
+  Seconds(game, 1);
+}
+
+// A run in the mode and camera, as Race flies it, then what the screen stages on it.
+Stage RaceThen(int mode, int camera, Stage then = {}) {
+  return [=](bench::HeadlessGame& game) {
+    Race(game, mode, camera);
+    if (then) then(game);
+  };
 }
 
 // A phone held sideways is far wider than the desktop window, which shows the craft smaller.
@@ -188,7 +213,7 @@ const std::vector<Screen>& Screens() {
          game.scene().Find("CareerBtn")->GetComponent<engine::Button>()->onClick();
          Seconds(game, 0.5f);
        }},
-      {"race-chase", [](bench::HeadlessGame& game) { Race(game, 0, 0); }},
+      {"race-chase", RaceThen(0, 0)},
       {"first-run",
        [](bench::HeadlessGame& game) {
          game::Write(game::kHelpShown.key, 1);
@@ -196,108 +221,48 @@ const std::vector<Screen>& Screens() {
          game.LoadAndRunFirstFrame(game::kRaceScene);
          Seconds(game, 5);
        }},
-      {"race-nitro",
-       [](bench::HeadlessGame& game) {
-         Race(game, 0, 0);
-         HoldNitro(game);
-       },
-       Windows::kBoth},
-      {"race-dive-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         Dive(game);
-       },
+      {"race-nitro", RaceThen(0, 0, HoldNitro), Windows::kBoth},
+      {"race-dive-phone", RaceThen(1, 0, Dive), Windows::kPhone},
+      {"race-high-left", RaceThen(1, 0, FlyingAt({-8, game::PlaneController::kMaxY, 0}))},
+      {"race-high-right-phone", RaceThen(1, 0, FlyingAt({8, game::PlaneController::kMaxY, 0})),
        Windows::kPhone},
-      {"race-high-left",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         FlyAt(game, {-8, game::PlaneController::kMaxY, 0});
-       }},
-      {"race-high-right-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         FlyAt(game, {8, game::PlaneController::kMaxY, 0});
-       },
-       Windows::kPhone},
-      {"race-lowest-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         FlyAt(game, {0, -game::PlaneController::kMaxY, 0});
-       },
-       Windows::kPhone},
-      {"race-pass",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         PassATruck(game);
-       },
-       Windows::kBoth},
-      {"race-truck-ahead",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         TruckAhead(game);
-       },
-       Windows::kBoth},
-      {"race-top", [](bench::HeadlessGame& game) { Race(game, 1, 1); }},
-      {"race-top-truck-under",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 1);
-         TruckUnder(game);
-       }},
-      {"race-top-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 1);
-         ToTheRoadsEdge(game);
-       },
-       Windows::kPhone},
-      {"coin-hint-phone",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         FlyHighForAWhile(game);
-       },
-       Windows::kPhone},
-      {"race-top-nitro",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 1);
-         HoldNitro(game);
-       }},
-      {"pause",
-       [](bench::HeadlessGame& game) {
-         Race(game, 0, 0);
-         game::GameCanvas::Instance->PauseMenu();
-         Seconds(game, 0.5f);
-       }},
-      {"hit",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         MeetACar(game);
-         const int health = game::GameCanvas::Instance->health;
-         for (int frame = 0; frame < 60 && game::GameCanvas::Instance->health == health; ++frame)
-           game.Frame();
-         Seconds(game, 0.15f);
-       }},
-      {"crash",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         game::GameCanvas::Instance->health = 1;
-         MeetACar(game);
-         for (int frame = 0; frame < 60 && !game::PlaneController::Instance->isCrash; ++frame) game.Frame();
-         Seconds(game, 0.3f);
-       }},
-      {"results",
-       [](bench::HeadlessGame& game) {
-         Race(game, 0, 0);
-         game::GameCanvas::Instance->kalanTime = 0.5f;
-         for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
-         Seconds(game, 1);
-       }},
-      {"results-endless",
-       [](bench::HeadlessGame& game) {
-         Race(game, 1, 0);
-         game::GameCanvas::Instance->health = 1;
-         MeetACar(game);
-         for (int frame = 0; frame < 20 * 60 && !game::FinishCanvas::Instance; ++frame) game.Frame();
-         Seconds(game, 1);
-       }},
+      {"race-lowest-phone", RaceThen(1, 0, FlyingAt({0, -game::PlaneController::kMaxY, 0})), Windows::kPhone},
+      {"race-pass", RaceThen(1, 0, PassATruck), Windows::kBoth},
+      {"race-truck-ahead", RaceThen(1, 0, TruckAhead), Windows::kBoth},
+      {"race-top", RaceThen(1, 1)},
+      {"race-top-truck-under", RaceThen(1, 1, TruckUnder)},
+      {"race-top-phone", RaceThen(1, 1, ToTheRoadsEdge), Windows::kPhone},
+      {"coin-hint-phone", RaceThen(1, 0, FlyHighForAWhile), Windows::kPhone},
+      {"race-top-nitro", RaceThen(1, 1, HoldNitro)},
+      {"pause", RaceThen(0, 0,
+                         [](bench::HeadlessGame& game) {
+                           game::GameCanvas::Instance->PauseMenu();
+                           Seconds(game, 0.5f);
+                         })},
+      {"hit", RaceThen(1, 0,
+                       [](bench::HeadlessGame& game) {
+                         MeetACar(game);
+                         const int health = game::GameCanvas::Instance->health;
+                         for (int frame = 0; frame < 60 && game::GameCanvas::Instance->health == health;
+                              ++frame)
+                           game.Frame();
+                         Seconds(game, 0.15f);
+                       })},
+      {"crash", RaceThen(1, 0,
+                         [](bench::HeadlessGame& game) {
+                           CrashIntoACar(game);
+                           Seconds(game, 0.3f);
+                         })},
+      {"results", RaceThen(0, 0,
+                           [](bench::HeadlessGame& game) {
+                             game::GameCanvas::Instance->kalanTime = 0.5f;
+                             UntilTheResults(game);
+                           })},
+      {"results-endless", RaceThen(1, 0,
+                                   [](bench::HeadlessGame& game) {
+                                     CrashIntoACar(game);
+                                     UntilTheResults(game);
+                                   })},
   };
   return screens;
 }
