@@ -72,21 +72,26 @@ const Mesh& LaneMarksMesh() {
 }
 
 // The posts' tops are inside the rail; their undersides and the rail's face the ground, which no
-// camera looks up from.
+// camera looks up from, and their outer faces look away from the road, which every camera stays over.
 const Mesh& RoadsideBarrierMesh() {
   return CachedMesh("roadsideBarrier", [](Mesh& m) {
     for (float x : {-10.75f, 10.75f}) {
-      m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30}, Mesh::kSides | Mesh::kTop);
-      for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f}, Mesh::kSides);
+      const uint8_t outer = x < 0 ? Mesh::kLeft : Mesh::kRight;
+      const auto sides = static_cast<uint8_t>(Mesh::kSides & ~outer);
+      m.AddBox({x, -6.5f, 15}, {0.25f, 0.35f, 30}, sides | Mesh::kTop);
+      for (float z = 2.5f; z < 30; z += 5) m.AddBox({x, -6.75f, z}, {0.15f, 0.5f, 0.15f}, sides);
     }
   });
 }
 
+// Beyond the barrier too: their outer faces look away from the road, the post's foot is in the ground
+// and its top inside the arm.
 const Mesh& LampPostMesh() {
   return CachedMesh("lampPost", [](Mesh& m) {
     for (float side : {-1.0f, 1.0f}) {
-      m.AddBox({11.3f * side, -3.5f, 10}, {0.25f, 7, 0.25f});
-      m.AddBox({10.4f * side, 0, 10}, {2, 0.2f, 0.3f});
+      const uint8_t outer = side < 0 ? Mesh::kLeft : Mesh::kRight;
+      m.AddBox({11.3f * side, -3.5f, 10}, {0.25f, 7, 0.25f}, static_cast<uint8_t>(Mesh::kSides & ~outer));
+      m.AddBox({10.4f * side, 0, 10}, {2, 0.2f, 0.3f}, static_cast<uint8_t>(Mesh::kAllFaces & ~outer));
     }
   });
 }
@@ -174,10 +179,12 @@ const Mesh& VanGlassMesh() {
   });
 }
 
+// Wheels are a few pixels across in any view, and their inner ends face each other under the body.
 const Mesh& WheelsMesh(float length, float width) {
   return CachedMesh(Key("wheels", {length, width}), [=](Mesh& m) {
     for (float x : {-width / 2, width / 2})
-      for (float z : {-length * 0.32f, length * 0.32f}) m.AddCylinder({x, -0.45f, z}, 0.32f, 0.25f, 0, 10);
+      for (float z : {-length * 0.32f, length * 0.32f})
+        m.AddCylinder({x, -0.45f, z}, 0.32f, 0.25f, 0, 8, x < 0 ? Mesh::kLeft : Mesh::kRight);
   });
 }
 

@@ -50,7 +50,8 @@ Mesh& Mesh::AddBox(glm::vec3 centre, glm::vec3 size, uint8_t faces) {
   return *this;
 }
 
-Mesh& Mesh::AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides) {
+Mesh& Mesh::AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides, uint8_t faces) {
+  constexpr uint8_t kLowEnd[] = {kLeft, kBottom, kBack}, kHighEnd[] = {kRight, kTop, kFront};
   // Local frame with u, v across the axis and w along it.
   const int u = (axis + 1) % 3, v = (axis + 2) % 3;
   auto point = [&](float angle, float along) {
@@ -68,8 +69,8 @@ Mesh& Mesh::AddCylinder(glm::vec3 centre, float radius, float length, int axis, 
     const float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
     const float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(sides);
     AddQuad(point(a0, -half), point(a1, -half), point(a1, half), point(a0, half));
-    AddTriangle(capHigh, point(a0, half), point(a1, half));
-    AddTriangle(capLow, point(a1, -half), point(a0, -half));
+    if (faces & kHighEnd[axis]) AddTriangle(capHigh, point(a0, half), point(a1, half));
+    if (faces & kLowEnd[axis]) AddTriangle(capLow, point(a1, -half), point(a0, -half));
   }
   return *this;
 }

@@ -124,6 +124,16 @@ void SetVec3(const ShaderProgram& shader, const char* name, glm::vec3 value) {
   glUniform3fv(shader.Uniform(name), 1, glm::value_ptr(value));
 }
 
+// The box in the world round a box in a model's space: each world axis reaches as far as the model's
+// axes, turned and scaled, stretch along it.
+Bounds WorldBox(const Bounds& box, const glm::mat4& model) {
+  const glm::vec3 center(model * glm::vec4(box.center(), 1));
+  const glm::vec3 half = box.size() * 0.5f;
+  glm::vec3 reach(0);
+  for (int axis = 0; axis < 3; ++axis) reach += glm::abs(glm::vec3(model[axis])) * half[axis];
+  return {center - reach, center + reach};
+}
+
 glm::mat4 ModelMatrix(const Transform& transform) {
   const glm::mat3 rotation = glm::mat3_cast(transform.rotation());
   const glm::vec3 scale = transform.lossyScale();
@@ -159,11 +169,12 @@ void WorldRenderer::Clear(std::optional<ViewFrustum> view, glm::vec3 eye) {
   view_ = view;
   eye_ = eye;
   occluders_ = Bounds::Empty();
+  revealable_.clear();
 }
 
 void WorldRenderer::Add(const MeshRenderer& renderer) {
   const glm::mat4 model = ModelMatrix(renderer.transform());
-  const Sphere& bounds = BoundsOf(*renderer.mesh);
+  const MeshBounds& bounds = BoundsOf(*renderer.mesh);
   const float stretch = std::max(
       {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   // A hair larger, so rounding never leaves out a mesh that touches the view.
@@ -181,13 +192,14 @@ void WorldRenderer::Add(const MeshRenderer& renderer) {
     pushed.model = glm::translate(glm::mat4(1), eye_) * glm::scale(glm::mat4(1), glm::vec3(kRevealBeyond)) *
                    glm::translate(glm::mat4(1), -eye_) * model;
     batcher_.Add(*renderer.mesh, pushed, DrawPass::Occluder);
-    occluders_.Encapsulate(center - radius);
-    occluders_.Encapsulate(center + radius);
+    const Bounds box = WorldBox(bounds.box, model);
+    occluders_.Encapsulate(box.min);
+    occluders_.Encapsulate(box.max);
   }
   if (renderer.revealed) {
     MeshInstance faint = instance;
     faint.color.w *= kRevealedAlpha;
-    batcher_.Add(*renderer.mesh, faint, DrawPass::Revealed);
+    revealable_.push_back({renderer.mesh, faint, WorldBox(bounds.box, model)});
   }
 }
 
@@ -196,25 +208,24 @@ void WorldRenderer::Add(const Mesh& mesh, const MeshInstance& instance, float ra
   batcher_.Add(mesh, instance);
 }
 
-const WorldRenderer::Sphere& WorldRenderer::BoundsOf(const Mesh& mesh) {
+const WorldRenderer::MeshBounds& WorldRenderer::BoundsOf(const Mesh& mesh) {
   const auto [found, inserted] = bounds_.try_emplace(&mesh);
-  Sphere& sphere = found->second;
-  if (!inserted || mesh.vertices.empty()) return sphere;
-  glm::vec3 low = mesh.vertices.front().position, high = low;
-  for (const MeshVertex& vertex : mesh.vertices) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
-  }
-  sphere.center = (low + high) * 0.5f;
+  MeshBounds& bounds = found->second;
+  if (!inserted || mesh.vertices.empty()) return bounds;
+  bounds.box = Bounds::Empty();
+  for (const MeshVertex& vertex : mesh.vertices) bounds.box.Encapsulate(vertex.position);
+  bounds.center = bounds.box.center();
   for (const MeshVertex& vertex : mesh.vertices)
-    sphere.radius = std::max(sphere.radius, glm::distance(vertex.position, sphere.center));
-  return sphere;
+    bounds.radius = std::max(bounds.radius, glm::distance(vertex.position, bounds.center));
+  return bounds;
 }
 
 int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle& style) {
+  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
+  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
+  const Rect occluded = AddRevealed(viewProjection, size);
   batcher_.Group();
   UploadInstances();
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1));
   const glm::vec3 zenith(camera.backgroundColor);
   const glm::vec3 horizon = glm::mix(zenith, style.hazeColor, style.hazeAmount);
 
@@ -229,7 +240,6 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   glDisable(GL_BLEND);
 
   meshShader_.Use();
-  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   glUniformMatrix4fv(meshShader_.Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   SetVec3(meshShader_, "uSunDirection", style.sunDirection);
   SetVec3(meshShader_, "uSunColor", style.sunColor);
@@ -250,7 +260,7 @@ int WorldRenderer::Draw(const Camera& camera, glm::ivec2 size, const WorldStyle&
   glDepthMask(GL_FALSE);
   meshShader_.Use();
   drawCalls += DrawBatches(DrawPass::Translucent);
-  drawCalls += DrawRevealed(viewProjection, size);
+  drawCalls += DrawRevealed(occluded);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
@@ -272,12 +282,11 @@ void WorldRenderer::UploadInstances() {
 // where an occluder stands well in front of it. Entered and left blending, without depth writes.
 // Only the pixels round the occluders are touched: the depth cleared and the revealed meshes filled
 // there alone, which for a software rasteriser is most of the pass's cost.
-int WorldRenderer::DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size) {
+int WorldRenderer::DrawRevealed(Rect occluded) {
   if (!batcher_.Has(DrawPass::Occluder) || !batcher_.Has(DrawPass::Revealed)) return 0;
-  const glm::ivec4 rect = OccludedRect(viewProjection, size);
-  if (rect.z <= 0 || rect.w <= 0) return 0;
   glEnable(GL_SCISSOR_TEST);
-  glScissor(rect.x, rect.y, rect.z, rect.w);
+  glScissor(static_cast<GLint>(occluded.x), static_cast<GLint>(occluded.y),
+            static_cast<GLsizei>(occluded.width), static_cast<GLsizei>(occluded.height));
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -291,12 +300,24 @@ int WorldRenderer::DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size
   return drawCalls;
 }
 
-glm::ivec4 WorldRenderer::OccludedRect(const glm::mat4& viewProjection, glm::ivec2 size) const {
+// Revealed meshes are drawn only where the occluders stand, so one whose box stays out of their
+// rectangle on the screen would cost its vertices and nothing else.
+Rect WorldRenderer::AddRevealed(const glm::mat4& viewProjection, glm::ivec2 size) {
+  if (occluders_.empty() || revealable_.empty()) return {};
+  const Rect occluded = ScreenRect(occluders_, viewProjection, size);
+  if (occluded.width <= 0 || occluded.height <= 0) return {};
+  for (const Revealable& mesh : revealable_)
+    if (ScreenRect(mesh.box, viewProjection, size).Overlaps(occluded))
+      batcher_.Add(*mesh.mesh, mesh.instance, DrawPass::Revealed);
+  return occluded;
+}
+
+Rect WorldRenderer::ScreenRect(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size) {
   glm::vec2 low(1), high(-1);
   for (int corner = 0; corner < 8; ++corner) {
-    const glm::vec4 clip = viewProjection * glm::vec4(occluders_.Corner(corner), 1);
+    const glm::vec4 clip = viewProjection * glm::vec4(box.Corner(corner), 1);
     // A corner behind the eye: the box may reach anywhere on the screen.
-    if (clip.w <= 1e-4f) return {0, 0, size.x, size.y};
+    if (clip.w <= 1e-4f) return {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
     low = corner == 0 ? ndc : glm::min(low, ndc);
     high = corner == 0 ? ndc : glm::max(high, ndc);
@@ -305,7 +326,8 @@ glm::ivec4 WorldRenderer::OccludedRect(const glm::mat4& viewProjection, glm::ive
       glm::clamp(glm::ivec2(glm::floor((low * 0.5f + 0.5f) * glm::vec2(size))), glm::ivec2(0), size);
   const glm::ivec2 to =
       glm::clamp(glm::ivec2(glm::ceil((high * 0.5f + 0.5f) * glm::vec2(size))), glm::ivec2(0), size);
-  return {from.x, from.y, to.x - from.x, to.y - from.y};
+  return {static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x - from.x),
+          static_cast<float>(to.y - from.y)};
 }
 
 int WorldRenderer::DrawBatches(DrawPass pass) {

@@ -8,9 +8,11 @@
 #include <glm/vec4.hpp>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/physics/bounds.h"
 #include "platform/render/world_style.h"
+#include "platform/ui/rect.h"
 #include "render/gl.h"
 #include "render/instance_batcher.h"
 #include "render/mesh_buffers.h"
@@ -47,26 +49,38 @@ class WorldRenderer {
   size_t instanceCount() const { return batcher_.instances().size(); }
 
  private:
-  struct Sphere {
+  // Round the mesh in its own space, worked out the first time it is drawn: the sphere to test it
+  // against the view, the box to tell where it stands on the screen.
+  struct MeshBounds {
     glm::vec3 center{0};
     float radius = 0;
+    Bounds box;
   };
-  // Around the mesh in its own space, worked out the first time it is drawn.
-  const Sphere& BoundsOf(const Mesh& mesh);
+  const MeshBounds& BoundsOf(const Mesh& mesh);
   void UploadInstances();
   int DrawBatches(DrawPass pass);
-  int DrawRevealed(const glm::mat4& viewProjection, glm::ivec2 size);
-  // The pixels the occluders cover, within a screen of this size: the rectangle round their spheres.
-  glm::ivec4 OccludedRect(const glm::mat4& viewProjection, glm::ivec2 size) const;
+  // Adds the revealed meshes that may show through the occluders; returns the occluders' rectangle.
+  Rect AddRevealed(const glm::mat4& viewProjection, glm::ivec2 size);
+  int DrawRevealed(Rect occluded);
+  // The pixels a box may cover within a screen of this size, in whole pixels counted from the
+  // bottom-left as glScissor takes them.
+  static Rect ScreenRect(const Bounds& box, const glm::mat4& viewProjection, glm::ivec2 size);
   void DrawSky(const Camera& camera, float aspect, glm::vec3 horizon);
 
   InstanceBatcher batcher_;
   std::optional<ViewFrustum> view_;
   glm::vec3 eye_{0};
-  // The box round this frame's occluders' bounding spheres, in the world.
+  // The box round this frame's occluders, in the world.
   Bounds occluders_;
+  // A revealed mesh waits here, with its box in the world, until the frame's occluders are known.
+  struct Revealable {
+    const Mesh* mesh;
+    MeshInstance instance;
+    Bounds box;
+  };
+  std::vector<Revealable> revealable_;
   // Meshes live as long as the game, so this stops growing.
-  std::unordered_map<const Mesh*, Sphere> bounds_;
+  std::unordered_map<const Mesh*, MeshBounds> bounds_;
   MeshBuffers meshes_;
   ShaderProgram meshShader_;
   ShaderProgram skyShader_;

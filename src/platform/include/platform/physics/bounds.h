@@ -17,6 +17,8 @@ struct Bounds {
     return {glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
   }
 
+  // Grown round no point yet.
+  bool empty() const { return min.x > max.x; }
   glm::vec3 center() const { return (min + max) * 0.5f; }
   glm::vec3 size() const { return max - min; }
   // One of the eight corners: bits 0, 1 and 2 of the index pick the far side along x, y and z.

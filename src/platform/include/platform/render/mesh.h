@@ -44,8 +44,11 @@ class Mesh {
 
   // Appends an axis-aligned box centred at centre, each face with its own normal.
   Mesh& AddBox(glm::vec3 centre, glm::vec3 size, uint8_t faces = kAllFaces);
-  // Appends a cylinder along the given axis (0 x, 1 y, 2 z), faceted with the given sides.
-  Mesh& AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides);
+  // Appends a cylinder along the given axis (0 x, 1 y, 2 z), faceted with the given sides. Its ends
+  // are the box faces across the axis (kLeft and kRight along x, and so on); the round side is always
+  // there.
+  Mesh& AddCylinder(glm::vec3 centre, float radius, float length, int axis, int sides,
+                    uint8_t faces = kAllFaces);
   // Appends a flat triangle whose normal is cross(b - a, c - a).
   Mesh& AddTriangle(glm::vec3 a, glm::vec3 b, glm::vec3 c);
   Mesh& AddQuad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d);
