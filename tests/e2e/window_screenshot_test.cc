@@ -491,6 +491,42 @@ TEST_F(RaceWindowTest, AfterAWeaveTheChaseViewStillShowsTheCraftInTheMiddle) {
   EXPECT_GT(red, 200) << "the craft's red body around " << at.x << ", " << at.y;
 }
 
+// Traffic hidden behind the craft shows faintly through it: with a blue truck right behind it on the
+// screen, the craft's red pixels take some of the truck's colour.
+TEST_F(RaceWindowTest, TrafficBehindTheCraftShowsThroughIt) {
+  StartRace(1);
+  Craft().gameObject().GetComponent<engine::BoxCollider>()->SetEnabled(false);
+  StepSeconds(0.5f);
+  engine::GameObject* truck = nullptr;
+  for (engine::GameObject* vehicle : game::EnemyObjectPooler::Instance->enemyPooledObjects)
+    if (vehicle->name().find("TruckBlue") != std::string::npos) truck = vehicle;
+  ASSERT_NE(truck, nullptr);
+  auto shoot = [&](float ahead, const std::string& name) {
+    const glm::vec3 craft = Craft().transform().position();
+    truck->transform().SetPosition({craft.x, -6.2f, craft.z + ahead});
+    truck->SetActive(true);
+    return Draw(name, 1, 1);
+  };
+  const StoredPng clear = shoot(150, "truck-far.png");
+  const StoredPng hidden = shoot(10, "truck-behind.png");
+  ASSERT_EQ(clear.error, "");
+  ASSERT_EQ(hidden.error, "");
+  const glm::uvec2 at(CraftPixel());
+  int craftPixels = 0, tinted = 0;
+  for (uint32_t y = at.y - 60; y < at.y + 60; ++y)
+    for (uint32_t x = at.x - 80; x < at.x + 80; ++x) {
+      const uint8_t* before = clear.At(x, y);
+      if (!(before[0] > 170 && before[1] < 110 && before[2] < 90)) continue;  // the craft's red body
+      ++craftPixels;
+      const uint8_t* after = hidden.At(x, y);
+      tinted +=
+          std::abs(before[0] - after[0]) + std::abs(before[1] - after[1]) + std::abs(before[2] - after[2]) >
+          30;
+    }
+  ASSERT_GT(craftPixels, 1000) << "the craft in view around " << at.x << ", " << at.y;
+  EXPECT_GT(tinted, craftPixels / 2) << "of the craft's pixels, with the truck behind it";
+}
+
 // A crash on the last heart: the picture a moment later shows the fireball on the wreck, in view.
 TEST_F(RaceWindowTest, ACrashShowsTheFireballOnTheWreck) {
   StartRace(1);
