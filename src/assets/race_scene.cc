@@ -91,6 +91,8 @@ void BuildCraftShadow() {
   shadow.roadHeight = kRoadSurface + 0.04f;  // just above the lane marks
   shadow.pickupTop = TileManager::kPickupHeight + kPickupReach / 2;
   shadow.trafficRoof = kRoadSurface + kTruckSize.y;
+  shadow.roofLayers =
+      engine::PhysicsLayers::Bit(kVehicleBodyLayer) | engine::PhysicsLayers::Bit(kObstacleLayer);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "run/plane_controller.h"
@@ -22,6 +23,8 @@ constexpr float kLowScale = 1.15f, kHighScale = 0.9f;
 constexpr float kHighestAboveRoad = 12;
 // How far above the bottom edge of the view the shadow keeps, in degrees of the view's height.
 constexpr float kEdgeGapDegrees = 2;
+// How far above a roof the shadow lies, so the roof never shows through it.
+constexpr float kAboveRoof = 0.04f;
 
 }  // namespace
 
@@ -38,7 +41,10 @@ void CraftShadow::OnAfterFrame() {
   const engine::Bounds craft = volume_->worldBounds();
   const float share = std::clamp((craft.center().y - roadHeight) / kHighestAboveRoad, 0.0f, 1.0f);
   const float scale = kLowScale + (kHighScale - kLowScale) * share;
-  transform().SetPosition(InSight({craft.center().x, roadHeight, craft.center().z}, reach * scale));
+  const glm::vec3 under{craft.center().x, roadHeight, craft.center().z};
+  const glm::vec3 seen = InSight(under, reach * scale);
+  // Moved ahead, the shadow lies on the road: a roof there is not under the craft.
+  transform().SetPosition(seen == under ? OnTopOfWhatIsBelow(under, craft.min.y) : seen);
   transform().SetLocalScale({scale, 1, scale});
   const float bottom = craft.min.y;
   if (shape)
@@ -49,6 +55,15 @@ void CraftShadow::HideOnceTheFlightEnds() {
   if (hidden_ || !craft_ || !craft_->isFinal) return;
   hidden_ = true;
   for (engine::MeshRenderer* part : engine::MeshRenderersUnder(transform())) part->SetEnabled(false);
+}
+
+glm::vec3 CraftShadow::OnTopOfWhatIsBelow(glm::vec3 spot, float underside) const {
+  engine::RaycastHit hit;
+  const float drop = underside - spot.y;
+  if (roofLayers == 0 || drop <= 0 ||
+      !engine::PhysicsWorld::Get().Raycast({spot.x, underside, spot.z}, {0, -1, 0}, drop, roofLayers, hit))
+    return spot;
+  return {spot.x, hit.point.y + kAboveRoof, spot.z};
 }
 
 // The chase view looks over the craft from behind and above, and from there the road right under it

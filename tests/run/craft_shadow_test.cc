@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "race_helpers.h"
@@ -124,6 +125,32 @@ TEST_F(CraftShadowLookTest, EveryColourOfTheCueStandsOutFromTheRoad) {
        {std::pair{"cruise", cue.cruiseColor}, {"collect", cue.collectColor}, {"danger", cue.dangerColor}}) {
     const glm::vec3 seen = glm::vec3(color) * color.w + asphalt * (1 - color.w);
     EXPECT_GE(Contrast(seen, asphalt), kGraphicContrast) << name;
+  }
+}
+
+// Seen from above, a vehicle under the craft would hide a cue left on the road, so the cue lies on
+// its roof, as a shadow would; the colour still tells the craft's height above the road.
+TEST_F(CraftShadowLookTest, OverAVehicleTheCueLiesOnItsRoof) {
+  StartRace([] {
+    Write(kMod.key, 1);
+    Write(kCamera.key, 1);
+  });
+  MakeCraftUntouchable();
+  StopTheRoad();
+  const engine::Transform& cue = scene().Find("CraftShadow")->transform();
+  for (size_t copy = 0; copy < VehicleCopies().size(); ++copy) {
+    engine::GameObject& vehicle = *VehicleCopies()[copy];
+    SCOPED_TRACE(vehicle.name());
+    for (engine::GameObject* other : VehicleCopies()) other->SetActive(false);
+    craft().transform().SetPosition({0, -2.5f, 0});
+    PlaceVehicle(copy, {0, -6.2f, 0}, 1, 0);
+    Step();
+    const float roof = vehicle.GetComponent<engine::BoxCollider>()->worldBounds().max.y;
+    EXPECT_NEAR(cue.position().y, roof, 0.1f);
+    // Beside the vehicle, the road again.
+    craft().transform().SetPosition({6, -2.5f, 0});
+    Step();
+    EXPECT_LT(cue.position().y, -6.8f);
   }
 }
 
